@@ -1,0 +1,30 @@
+#pragma once
+// Showing the screen: a window, the terminal, or nothing; and the chart saved as a PNG file.
+#include <string>
+
+#include "gfx/surface.h"
+
+enum class DisplayChoice { automatic, window, terminal, none };
+
+struct DisplaySettings {
+  DisplayChoice choice = DisplayChoice::automatic;
+  std::string save_chart_path;  // empty: no PNG is written
+};
+
+void configure_display(const DisplaySettings& settings);
+// The title that names what is shown (the file charted).
+void set_display_title(const std::string& title);
+
+// Shows the surface as it stands: opens the display when a graphics mode begins, closes it
+// when the screen returns to text mode, refreshes it otherwise.
+void show_screen(const GraphicsSurface& surface);
+// The wait for the user begins: the surface is shown and, when asked, saved as PNG.
+void show_screen_for_wait(const GraphicsSurface& surface);
+
+enum class DisplayKeyKind { none, character, backspace, enter, closed, interrupt };
+struct DisplayKey {
+  DisplayKeyKind kind = DisplayKeyKind::none;
+  std::string character;  // UTF-8 text of a typed character
+};
+// A key typed into the display itself (the window), waiting at most timeout_ms; none otherwise.
+DisplayKey poll_display_key(int timeout_ms);

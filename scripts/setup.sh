@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Kestavo needs to build, run and test, when any is missing.
+set -euo pipefail
+packages=(
+  cmake ninja-build g++ pkg-config
+  libedit-dev libpng-dev libsdl2-dev libsixel-dev
+  console-setup-linux
+  googletest libgtest-dev libgmock-dev
+  xvfb xdotool x11-apps
+  python3 python3-ephem
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
