@@ -26,5 +26,7 @@ struct DisplayKey {
   DisplayKeyKind kind = DisplayKeyKind::none;
   std::string character;  // UTF-8 text of a typed character
 };
-// A key typed into the display itself (the window), waiting at most timeout_ms; none otherwise.
+// A key typed into the display itself (the window), waiting at most timeout_ms; none when no
+// key came. Returns none at once when standard input has something to read, so that a wait can
+// alternate between the two without delay; without a window it only waits for standard input.
 DisplayKey poll_display_key(int timeout_ms);
