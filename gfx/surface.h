@@ -26,21 +26,46 @@ struct GraphicsSurface {
 
 enum class PointColour { foreground, background };
 
+// Every drawing operation below fails with "Illegal function call" in text mode, and with
+// "Overflow" when a position, after rounding to the nearest pixel (halves to even), does not
+// fit 16 bits. What falls off the screen is not drawn.
+
 // Switching into another mode blanks the screen and resets cursors and colours; the same mode
 // changes nothing.
 void set_screen_mode(GraphicsSurface& surface, ScreenMode mode);
 // The graphics part of clearing the screen: pixels 0, cursors home/centre, drawing colour reset.
+// In text mode only the text cursor goes home.
 void clear_graphics_screen(GraphicsSurface& surface);
 // EGA only: foreground 0-15, background 0-63; "Illegal function call" otherwise.
 void set_colours(GraphicsSurface& surface, float foreground, float background);
+// Lights (x, y) in the colour and moves the graphics cursor there; sets the drawing colour.
 void plot_point(GraphicsSurface& surface, float x, float y, PointColour colour);
+// The same at the graphics cursor plus the offset, each part rounded to a whole pixel.
 void plot_point_relative(GraphicsSurface& surface, float dx, float dy, PointColour colour);
 // A solid line in the foreground colour, both ends included, clipped; cursor at the second point.
 void draw_line(GraphicsSurface& surface, float x1, float y1, float x2, float y2);
-// The outline of an ellipse in the foreground colour; cursor at the centre.
+// The outline of an ellipse in the foreground colour; cursor at the centre. The radius is the
+// horizontal one for an aspect ratio up to 1 (vertical distances times the aspect), the vertical
+// one above 1 (horizontal distances divided by it). A negative radius or aspect ratio fails
+// with "Illegal function call".
 void draw_ellipse(GraphicsSurface& surface, float xc, float yc, float radius, float aspect);
 // Row 1-25, column 1-80; "Illegal function call" otherwise.
 void set_text_cursor(GraphicsSurface& surface, float row, float column);
+
+// Building blocks shared with the move strings and the cell text.
+
+// The whole pixel for a number coordinate: nearest, halves to even; "Overflow" outside 16 bits.
+int whole_pixel(double value, const char* where);
+// Fails with "Illegal function call" unless the surface is in a graphics mode.
+void require_graphics_mode(const GraphicsSurface& surface, const char* where);
+// The pixel value a colour number gives: CGA 0 for 0 and 1 otherwise, EGA at most 15.
+// Negative colour numbers are the caller's to refuse.
+int pixel_value_for_colour(const GraphicsSurface& surface, long colour_number);
+// Sets the pixel when (x, y) lies on the screen; nothing otherwise.
+void light_pixel(GraphicsSurface& surface, int x, int y, int pixel_value);
+// Lights every on-screen pixel of the line from one point to the other, both ends included
+// (integer Bresenham steps); leaves cursors and colours alone.
+void light_line(GraphicsSurface& surface, PixelPoint from, PixelPoint to, int pixel_value);
 
 // Pixel value at (x, y); 0 off the screen.
 int pixel_at(const GraphicsSurface& surface, int x, int y);
