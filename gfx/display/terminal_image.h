@@ -1,0 +1,31 @@
+#pragma once
+// Images for terminals with an image protocol: sixel (encoded by libsixel) and the kitty
+// graphics protocol (a PNG sent in base64 pieces). Both show the screen at 4:3 by the
+// nearest-neighbour rule of screen_scaling.h, sized to the terminal's cell grid.
+#include <string>
+#include <string_view>
+
+#include "gfx/display/screen_scaling.h"
+#include "gfx/png_image.h"
+#include "gfx/surface.h"
+
+struct TerminalGrid {
+  int columns = 0;
+  int rows = 0;
+  int cell_width = 0;   // pixels
+  int cell_height = 0;  // pixels
+};
+
+// The image's size in pixels: the 4:3 screen fitted into every column and every row but the
+// last (so that nothing scrolls), its height a whole number of six-pixel sixel bands.
+ImageRect terminal_image_rect(const TerminalGrid& grid);
+// The surface as one sixel image of width by height pixels in the mode's own colours.
+std::string sixel_image_text(const GraphicsSurface& surface, int width, int height);
+// The image as a kitty graphics image with the given id, placed at the cursor without
+// moving it; the terminal is asked not to reply.
+std::string kitty_image_text(const RgbImage& image, int image_id);
+// Deletes the kitty image with the given id and frees its data.
+std::string kitty_delete_text(int image_id);
+// The image as PNG file bytes.
+std::string png_bytes(const RgbImage& image);
+std::string base64_of(std::string_view bytes);

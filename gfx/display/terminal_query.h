@@ -1,0 +1,26 @@
+#pragma once
+// Asking the terminal what it can show: the kitty graphics query, the size of a character
+// cell in pixels and the primary device attributes (whose 4 means sixel graphics). Every
+// terminal answers the device attributes, and answers in order, so that reply ends the wait.
+#include <string>
+#include <string_view>
+
+struct TerminalAbilities {
+  bool sixel = false;   // the device attributes list 4
+  bool kitty = false;   // the kitty graphics query was answered OK
+  int cell_width = 0;   // pixels of one character cell; 0 when the terminal did not say
+  int cell_height = 0;
+};
+
+struct TerminalReplies {
+  bool complete = false;  // the device attributes reply has arrived
+  TerminalAbilities abilities;
+};
+
+// The queries written to the terminal, the device attributes last.
+std::string_view terminal_queries();
+// What the replies read so far say; anything else in them (keys typed meanwhile) is ignored.
+TerminalReplies parse_terminal_replies(std::string_view replies);
+// Writes the queries to the terminal tty_fd and reads its replies in raw mode without echo,
+// waiting at most timeout_ms; the terminal's settings are restored before it returns.
+TerminalAbilities ask_terminal(int tty_fd, int timeout_ms);
