@@ -1,0 +1,28 @@
+#pragma once
+// The command line: kestavo [--today=YYYY-MM-DD] [--display=auto|window|terminal|none]
+//                           [--save-chart=FILE.png] [--help] [--version]
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gfx/display/display.h"
+
+struct TodayDate {
+  int year = 0;   // 1 to 9999
+  int month = 0;  // 1 to 12
+  int day = 0;    // 1 to the length of the month
+};
+
+struct CommandLine {
+  std::optional<TodayDate> today;  // the date taken as the computer's date
+  DisplaySettings display;
+  bool help = false;
+  bool version = false;
+  std::string error;  // one line for standard error when the command line is bad; empty if good
+};
+
+// Reads the arguments after the program's name; the last of a repeated option counts.
+CommandLine parse_command_line(const std::vector<std::string>& arguments);
+
+// The text of --help.
+std::string usage_text();

@@ -1,0 +1,294 @@
+#include "console/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <optional>
+
+#include "console/conversions.h"
+#include "console/failure.h"
+#include "console/file_errors.h"
+#include "console/screen.h"
+
+namespace {
+
+constexpr int highest_channel = 15;         // channels 1 to 15
+constexpr std::size_t write_buffer_limit = 8192;  // bytes kept before they go to the file
+constexpr std::size_t read_chunk = 65536;   // bytes read from the file at a time
+constexpr std::size_t longest_item = 255;   // characters of one item read from a file
+constexpr char end_of_file_mark = 0x1A;     // Ctrl-Z ends a text file
+constexpr char carriage_return = '\r';
+constexpr char line_feed = '\n';
+constexpr char quote = '"';
+constexpr char item_separator = ',';
+
+struct Channel {
+  FileMode mode = FileMode::reading;
+  int descriptor = -1;
+  std::string name;            // as typed, for the messages
+  std::string pending;         // writing: bytes not yet in the file; reading: bytes not yet read
+  std::size_t read_position = 0;
+  bool physical_end = false;   // reading: the file has no more bytes
+  long written = 0;            // writing: bytes already in the file
+  int column = 0;              // writing: characters since the last line end
+};
+
+std::array<std::optional<Channel>, highest_channel + 1> channels;
+
+bool valid_channel(int channel) { return channel >= 1 && channel <= highest_channel; }
+
+Channel& open_channel(int channel, std::string_view operation) {
+  if (!valid_channel(channel) || !channels[channel])
+    fail("Bad file name or number", std::string(operation) + " channel " + std::to_string(channel));
+  return *channels[channel];
+}
+
+std::string where_on(const Channel& channel, std::string_view operation) {
+  return std::string(operation) + " " + channel.name;
+}
+
+void send_pending_bytes(Channel& channel) {
+  std::size_t sent = 0;
+  while (sent < channel.pending.size()) {
+    const ssize_t count =
+        write(channel.descriptor, channel.pending.data() + sent, channel.pending.size() - sent);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      const int error = count < 0 ? errno : ENOSPC;
+      channel.pending.clear();  // what could not be written is reported, not tried again
+      fail(system_error_message(error), where_on(channel, "writing"));
+    }
+    sent += static_cast<std::size_t>(count);
+  }
+  channel.written += static_cast<long>(sent);
+  channel.pending.clear();
+}
+
+// Flushes a written file to the disk and closes it; the channel is closed whatever happens.
+void close_channel(int number) {
+  Channel channel = std::move(*channels[number]);
+  channels[number].reset();
+  int error = 0;
+  if (channel.mode == FileMode::writing) {
+    try {
+      send_pending_bytes(channel);
+    } catch (const Failure&) {
+      close(channel.descriptor);
+      throw;
+    }
+    if (fsync(channel.descriptor) != 0 && errno != EINVAL && errno != EROFS) error = errno;
+  }
+  if (close(channel.descriptor) != 0 && error == 0 && errno != EINTR) error = errno;
+  if (error != 0) fail(system_error_message(error), where_on(channel, "closing"));
+}
+
+bool is_bad_name(const std::string& name) {
+  return name.empty() || name.find('\0') != std::string::npos;
+}
+
+// The message when a file cannot be opened: for a missing file, whether its folder is there.
+std::string open_failure_message(int error, const std::string& name, FileMode mode) {
+  if (error == ENOENT && mode == FileMode::reading && folder_of_name_exists(name))
+    return "File not found";
+  return system_error_message(error);
+}
+
+int open_descriptor(const std::string& name, const std::string& path, FileMode mode) {
+  const std::string where =
+      "opening " + name + (mode == FileMode::reading ? " for reading" : " for writing");
+  if (is_bad_name(name)) fail("Bad file name", where);
+  // Non-blocking, so that a pipe without a writer or reader cannot hang the program.
+  const int flags = mode == FileMode::reading ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
+  const int descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (descriptor < 0) fail(open_failure_message(errno, name, mode), where);
+  struct stat status {};
+  int error = 0;
+  if (fstat(descriptor, &status) != 0)
+    error = errno;
+  else if (S_ISDIR(status.st_mode))
+    error = EISDIR;
+  else if (!S_ISREG(status.st_mode) && !S_ISCHR(status.st_mode))
+    error = EACCES;  // a pipe or a socket is no text file
+  if (error == 0 && fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0)
+    error = errno;
+  if (error != 0) {
+    close(descriptor);
+    fail(system_error_message(error), where);
+  }
+  return descriptor;
+}
+
+// Reading: the next byte of the file, or nothing at its end (physical or Ctrl-Z).
+std::optional<char> peek_byte(Channel& channel) {
+  if (channel.read_position == channel.pending.size() && !channel.physical_end) {
+    channel.pending.clear();
+    channel.read_position = 0;
+    char chunk[read_chunk];
+    ssize_t count = 0;
+    do {
+      count = read(channel.descriptor, chunk, sizeof chunk);
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) fail(system_error_message(errno), where_on(channel, "reading"));
+    if (count == 0) channel.physical_end = true;
+    channel.pending.assign(chunk, static_cast<std::size_t>(count));
+  }
+  if (channel.read_position == channel.pending.size()) return std::nullopt;
+  const char byte = channel.pending[channel.read_position];
+  if (byte == end_of_file_mark) return std::nullopt;
+  return byte;
+}
+
+void pass_byte(Channel& channel) { ++channel.read_position; }
+
+// Passes over a line end: CR with the LF right after it, or a lone LF.
+void pass_line_end(Channel& channel) {
+  const std::optional<char> byte = peek_byte(channel);
+  if (byte == carriage_return) {
+    pass_byte(channel);
+    if (peek_byte(channel) == line_feed) pass_byte(channel);
+  } else if (byte == line_feed) {
+    pass_byte(channel);
+  }
+}
+
+void add_item_byte(Channel& channel, std::string& item, char byte) {
+  item += byte;
+  if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80 && character_count(item) > longest_item)
+    fail("Line buffer overflow", where_on(channel, "reading"));
+}
+
+// A quoted text runs to the next quote, line ends included; what follows it up to the comma
+// or line end is passed over.
+std::string read_quoted_text(Channel& channel) {
+  std::string item;
+  pass_byte(channel);
+  for (std::optional<char> byte = peek_byte(channel); byte && *byte != quote;
+       byte = peek_byte(channel)) {
+    add_item_byte(channel, item, *byte);
+    pass_byte(channel);
+  }
+  if (peek_byte(channel) == quote) pass_byte(channel);
+  for (std::optional<char> byte = peek_byte(channel); byte; byte = peek_byte(channel)) {
+    if (*byte == carriage_return || *byte == line_feed) {
+      pass_line_end(channel);
+      break;
+    }
+    pass_byte(channel);
+    if (*byte == item_separator) break;
+  }
+  return item;
+}
+
+// Any other text runs to the next comma or CR; a LF not right after a CR is dropped.
+std::string read_plain_text(Channel& channel) {
+  std::string item;
+  for (std::optional<char> byte = peek_byte(channel); byte; byte = peek_byte(channel)) {
+    pass_byte(channel);
+    if (*byte == item_separator) break;
+    if (*byte == carriage_return) {
+      if (peek_byte(channel) == line_feed) pass_byte(channel);
+      break;
+    }
+    if (*byte != line_feed) add_item_byte(channel, item, *byte);
+  }
+  return item;
+}
+
+// A number runs to the next comma, blank or line end.
+std::string read_number_text(Channel& channel) {
+  std::string item;
+  for (std::optional<char> byte = peek_byte(channel);
+       byte && *byte != item_separator && *byte != ' ' && *byte != carriage_return &&
+       *byte != line_feed;
+       byte = peek_byte(channel)) {
+    add_item_byte(channel, item, *byte);
+    pass_byte(channel);
+  }
+  while (peek_byte(channel) == ' ') pass_byte(channel);
+  if (peek_byte(channel) == item_separator)
+    pass_byte(channel);
+  else
+    pass_line_end(channel);
+  return item;
+}
+
+std::string without_edge_blanks(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
+}  // namespace
+
+void open_text_file(const std::string& name, FileMode mode, int channel) {
+  if (!valid_channel(channel))
+    fail("Bad file name or number", "opening " + name + " on channel " + std::to_string(channel));
+  if (channels[channel]) fail("File already open", "opening " + name);
+  const std::string path = resolve_file_name(name);
+  Channel opened;
+  opened.mode = mode;
+  opened.name = name;
+  opened.descriptor = open_descriptor(name, path, mode);
+  channels[channel] = std::move(opened);
+}
+
+void close_file(int channel) {
+  if (valid_channel(channel) && channels[channel]) close_channel(channel);
+}
+
+void close_all_files() {
+  std::optional<Failure> first_failure;
+  for (int channel = 1; channel <= highest_channel; ++channel) {
+    try {
+      close_file(channel);
+    } catch (const Failure& failure) {
+      if (!first_failure) first_failure = failure;
+    }
+  }
+  if (first_failure) throw *first_failure;
+}
+
+ReplyItem read_file_item(int channel_number, ItemKind kind) {
+  Channel& channel = open_channel(channel_number, "reading");
+  if (channel.mode != FileMode::reading)
+    fail("Input past end of file", where_on(channel, "reading"));
+  while (peek_byte(channel) == ' ') pass_byte(channel);
+  if (!peek_byte(channel)) fail("Input past end of file", where_on(channel, "reading"));
+  if (kind == ItemKind::number) return {"", number_from_text(read_number_text(channel))};
+  const std::string text =
+      peek_byte(channel) == quote ? read_quoted_text(channel) : read_plain_text(channel);
+  return {without_edge_blanks(text)};
+}
+
+long file_length(int channel_number) {
+  Channel& channel = open_channel(channel_number, "measuring");
+  if (channel.mode == FileMode::writing)
+    return channel.written + static_cast<long>(channel.pending.size());
+  struct stat status {};
+  if (fstat(channel.descriptor, &status) != 0)
+    fail(system_error_message(errno), where_on(channel, "measuring"));
+  return static_cast<long>(status.st_size);
+}
+
+void write_channel_bytes(int channel_number, std::string_view bytes) {
+  Channel& channel = open_channel(channel_number, "writing to");
+  if (channel.mode != FileMode::writing) fail("Bad file mode", where_on(channel, "writing"));
+  channel.pending += bytes;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t line_end = bytes.find(line_feed, start);
+    if (line_end == std::string_view::npos) {
+      channel.column += static_cast<int>(character_count(bytes.substr(start)));
+      break;
+    }
+    channel.column = 0;
+    start = line_end + 1;
+  }
+  if (channel.pending.size() >= write_buffer_limit) send_pending_bytes(channel);
+}
+
+int channel_column(int channel_number) {
+  return open_channel(channel_number, "writing to").column;
+}

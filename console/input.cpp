@@ -1,0 +1,197 @@
+#include "console/input.h"
+
+#include <string>
+
+#include "console/failure.h"
+#include "console/line_editor.h"
+#include "console/reply_parser.h"
+#include "console/screen.h"
+#include "console/terminal.h"
+#include "gfx/display/display.h"
+
+namespace {
+
+constexpr std::size_t longest_reply = 255;  // characters of a reply line that are kept
+constexpr std::string_view question_mark = "? ";
+constexpr int display_poll_ms = 20;    // how long the graphics wait listens to the window at a time
+constexpr int key_sequence_ms = 30;    // the rest of one key's bytes arrive within this time
+
+constexpr unsigned char escape_key = 0x1B;
+constexpr unsigned char delete_key = 0x7F;
+constexpr unsigned char backspace_key = 0x08;
+constexpr unsigned char end_of_input_key = 0x04;  // Ctrl-D on a terminal in the raw key mode
+
+bool is_control(unsigned char byte) { return (byte < 0x20 && byte != '\t') || byte == delete_key; }
+
+// What the line editor would have taken of a line: no control characters, 255 characters.
+std::string kept_reply(std::string_view line) {
+  std::string kept;
+  for (char c : line)
+    if (!is_control(static_cast<unsigned char>(c))) kept += c;
+  return std::string(first_characters(kept, longest_reply));
+}
+
+std::string where_asking(std::string_view prompt) {
+  if (prompt.empty()) return "waiting for Enter";
+  return "asking \"" + std::string(prompt) + "\"";
+}
+
+// The number of bytes a UTF-8 character has after its lead byte.
+int continuation_bytes(unsigned char lead) {
+  if ((lead & 0xE0) == 0xC0) return 1;
+  if ((lead & 0xF0) == 0xE0) return 2;
+  if ((lead & 0xF8) == 0xF0) return 3;
+  return 0;
+}
+
+enum class WaitKeyKind { none, character, backspace, enter };
+struct WaitKey {
+  WaitKeyKind kind = WaitKeyKind::none;
+  std::string text;  // the UTF-8 character typed
+};
+
+// The rest of an escape sequence (a cursor key, a function key) is passed over.
+void pass_over_key_sequence(std::string_view where) {
+  InputByte byte = read_input_byte(key_sequence_ms, where);
+  if (byte.kind != InputByteKind::byte || (byte.value != '[' && byte.value != 'O')) return;
+  do {
+    byte = read_input_byte(key_sequence_ms, where);
+  } while (byte.kind == InputByteKind::byte && (byte.value < 0x40 || byte.value > 0x7E));
+}
+
+// A key from standard input: a terminal in the raw key mode, or the next bytes of a script.
+WaitKey key_from_input(unsigned char byte, bool from_terminal, std::string_view where) {
+  if (byte == '\n' || (from_terminal && byte == '\r')) return {WaitKeyKind::enter, ""};
+  if (from_terminal && (byte == delete_key || byte == backspace_key)) return {WaitKeyKind::backspace, ""};
+  if (from_terminal && byte == end_of_input_key) throw EndOfInput{};
+  if (from_terminal && byte == escape_key) {
+    pass_over_key_sequence(where);
+    return {};
+  }
+  if (is_control(byte)) return {};
+  std::string character(1, static_cast<char>(byte));
+  for (int i = continuation_bytes(byte); i > 0; --i) {
+    const InputByte next = read_input_byte(key_sequence_ms, where);
+    if (next.kind != InputByteKind::byte) break;
+    character += static_cast<char>(next.value);
+  }
+  return {WaitKeyKind::character, character};
+}
+
+WaitKey key_from_display(const DisplayKey& key, std::string_view where) {
+  switch (key.kind) {
+    case DisplayKeyKind::character:
+      return {WaitKeyKind::character, key.character};
+    case DisplayKeyKind::backspace:
+      return {WaitKeyKind::backspace, ""};
+    case DisplayKeyKind::enter:
+    case DisplayKeyKind::closed:
+      return {WaitKeyKind::enter, ""};
+    case DisplayKeyKind::interrupt:
+      throw KeyboardInterrupt{std::string(where)};
+    case DisplayKeyKind::none:
+      break;
+  }
+  return {};
+}
+
+// The next key of the graphics wait, from standard input or from the window. At the end of
+// standard input a reply under way ends as with Enter; with none the program ends.
+WaitKey next_wait_key(bool reply_under_way, bool from_terminal, std::string_view where) {
+  for (;;) {
+    const InputByte byte = read_input_byte(0, where);
+    if (byte.kind == InputByteKind::end) {
+      if (reply_under_way) return {WaitKeyKind::enter, ""};
+      throw EndOfInput{};
+    }
+    WaitKey key = byte.kind == InputByteKind::byte
+                      ? key_from_input(byte.value, from_terminal, where)
+                      : key_from_display(poll_display_key(display_poll_ms), where);
+    if (key.kind != WaitKeyKind::none) return key;
+  }
+}
+
+// The reply typed while the graphics screen is shown: echoed into the character cells.
+std::string read_reply_on_graphics_screen(std::string_view shown_prompt, std::string_view where) {
+  put_screen_text(shown_prompt);
+  show_screen_for_wait(screen());
+  RawKeyMode raw_keys;
+  std::string reply;
+  for (;;) {
+    const WaitKey key = next_wait_key(!reply.empty(), console_input_is_terminal(), where);
+    if (key.kind == WaitKeyKind::enter) return reply;
+    if (key.kind == WaitKeyKind::character && character_count(reply) < longest_reply) {
+      reply += key.text;
+      put_screen_text(key.text);
+    } else if (key.kind == WaitKeyKind::backspace && !reply.empty()) {
+      reply.erase(first_characters(reply, character_count(reply) - 1).size());
+      rub_out_screen_character();
+    }
+    show_screen(screen());
+  }
+}
+
+// One reply line, read by the line editor of a terminal or from a script; a script's reply is
+// echoed after the prompt as the screen would show it.
+std::string read_reply_on_text_screen(std::string_view shown_prompt, const AskOptions& options,
+                                      std::string_view where) {
+  if (console_is_interactive()) {
+    note_console_line(true);
+    const std::optional<std::string> line = edit_reply_line(shown_prompt, where);
+    if (!line) throw EndOfInput{};
+    note_console_line(false);
+    const std::string reply = kept_reply(*line);
+    note_terminal_echo(std::string(shown_prompt) + *line, !options.no_new_line);
+    return reply;
+  }
+  put_screen_text(shown_prompt);
+  const std::optional<std::string> line = read_input_line(where);
+  if (!line) throw EndOfInput{};
+  const std::string reply = kept_reply(*line);
+  put_screen_text(reply);
+  if (!options.no_new_line) end_screen_line();
+  return reply;
+}
+
+}  // namespace
+
+std::vector<ReplyItem> ask(std::string_view prompt, const std::vector<ItemKind>& kinds,
+                           AskOptions options) {
+  const std::string where = where_asking(prompt);
+  const std::string shown_prompt =
+      std::string(prompt) + std::string(options.no_question_mark ? "" : question_mark);
+  for (;;) {
+    check_interrupt(where);
+    std::string reply;
+    if (screen().mode == ScreenMode::text) {
+      reply = read_reply_on_text_screen(shown_prompt, options, where);
+    } else {
+      reply = read_reply_on_graphics_screen(shown_prompt, where);
+      if (!options.no_new_line) end_screen_line();
+    }
+    ParsedReply parsed = take_reply_apart(reply, kinds);
+    if (parsed.verdict == ReplyVerdict::accepted) return parsed.items;
+    end_screen_line();
+    if (parsed.verdict == ReplyVerdict::overflow) {
+      put_screen_text("Overflow");
+      end_screen_line();
+    }
+    put_screen_text("Redo from start");
+    end_screen_line();
+  }
+}
+
+std::string ask_text(std::string_view prompt) { return ask(prompt, {ItemKind::text}).front().text; }
+
+float ask_number(std::string_view prompt) { return ask(prompt, {ItemKind::number}).front().number; }
+
+void wait_for_key() {
+  const std::string_view where = "waiting for a key";
+  RawKeyMode raw_keys;
+  const InputByte key = read_input_byte(-1, where);
+  if (key.kind == InputByteKind::end) throw EndOfInput{};
+  if (raw_keys.active) {  // the other bytes of the same key press
+    while (read_input_byte(key_sequence_ms, where).kind == InputByteKind::byte) {
+    }
+  }
+}

@@ -1,0 +1,99 @@
+#include "console/line_editor.h"
+
+#include <histedit.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cwchar>
+
+#include "console/failure.h"
+#include "console/terminal.h"
+
+namespace {
+
+constexpr int remembered_replies = 100;
+
+struct LineEditor {
+  EditLine* editor = nullptr;
+  History* history = nullptr;
+  std::string prompt;
+  bool interrupted = false;  // the keyboard interrupt ended the last line
+};
+
+LineEditor& line_editor() {
+  static LineEditor state;
+  return state;
+}
+
+char* current_prompt(EditLine*) { return line_editor().prompt.data(); }
+
+// Reads one character for the editor; -1 when the keyboard interrupt arrives, 0 at the end.
+int read_editor_character(EditLine*, wchar_t* character) {
+  std::mbstate_t state{};
+  for (;;) {
+    char byte = 0;
+    const ssize_t count = read(STDIN_FILENO, &byte, 1);
+    if (count < 0 && errno == EINTR) {
+      try {
+        check_interrupt("");
+      } catch (const KeyboardInterrupt&) {
+        line_editor().interrupted = true;
+        return -1;  // el_gets() gives up; the caller raises the interrupt again
+      }
+      continue;
+    }
+    if (count <= 0) return 0;
+    const std::size_t result = std::mbrtowc(character, &byte, 1, &state);
+    if (result == static_cast<std::size_t>(-2)) continue;  // more bytes of the character follow
+    if (result == static_cast<std::size_t>(-1)) {
+      *character = static_cast<unsigned char>(byte);
+      return 1;
+    }
+    return 1;
+  }
+}
+
+void end_line_editor() {
+  LineEditor& state = line_editor();
+  if (state.editor != nullptr) el_end(state.editor);
+  if (state.history != nullptr) history_end(state.history);
+  state = {};
+}
+
+EditLine* started_editor() {
+  LineEditor& state = line_editor();
+  if (state.editor != nullptr) return state.editor;
+  state.editor = el_init("kestavo", stdin, stdout, stderr);
+  state.history = history_init();
+  HistEvent event;
+  history(state.history, &event, H_SETSIZE, remembered_replies);
+  el_set(state.editor, EL_EDITOR, "emacs");
+  el_set(state.editor, EL_PROMPT, current_prompt);
+  el_set(state.editor, EL_HIST, history, state.history);
+  el_set(state.editor, EL_GETCFN, read_editor_character);
+  std::atexit(end_line_editor);
+  return state.editor;
+}
+
+}  // namespace
+
+std::optional<std::string> edit_reply_line(std::string_view prompt, std::string_view where) {
+  EditLine* editor = started_editor();
+  LineEditor& state = line_editor();
+  state.prompt = prompt;
+  state.interrupted = false;
+  int count = 0;
+  const char* line = el_gets(editor, &count);
+  if (line == nullptr) {
+    if (state.interrupted) throw KeyboardInterrupt{std::string(where)};
+    return std::nullopt;
+  }
+  std::string reply(line, static_cast<std::size_t>(count));
+  if (!reply.empty() && reply.back() == '\n') reply.pop_back();
+  if (!reply.empty()) {
+    HistEvent event;
+    history(state.history, &event, H_ENTER, reply.c_str());
+  }
+  return reply;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The terminal's reply line editor (libedit): cursor keys, Home/End, history of earlier replies.
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Shows the prompt and edits one reply line on the terminal, which echoes it; the line is
+// ended on the screen by Enter. Empty at the end of input (Ctrl-D on an empty line).
+std::optional<std::string> edit_reply_line(std::string_view prompt, std::string_view where);

@@ -1,0 +1,48 @@
+#pragma once
+// The program's standard streams: whether they are terminals, checked output, reply lines and
+// single bytes from standard input, the keyboard interrupt, and the raw key mode.
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Standard input has ended while the program waited for a reply or a key.
+struct EndOfInput {};
+
+// Detects the terminals, sets a UTF-8 character type and installs the keyboard interrupt.
+void start_console();
+bool console_input_is_terminal();
+bool console_output_is_terminal();
+// Both streams are a terminal: the line editor reads replies and the terminal echoes them.
+bool console_is_interactive();
+
+// Throws KeyboardInterrupt{where} once after Ctrl-C (or SIGINT) has arrived.
+void check_interrupt(std::string_view where);
+
+// Writes to standard output, checked; a failure carries the system's message.
+void write_console_bytes(std::string_view bytes);
+// Whether the last character on standard output left a line unfinished.
+bool console_line_open();
+// The line editor has shown a prompt (open) or ended its line (closed) on the terminal itself.
+void note_console_line(bool open);
+
+// The next line of standard input without its "\n" (and a CR just before it), at most
+// longest_input_line bytes of it kept; empty at the end of input.
+constexpr std::size_t longest_input_line = 65536;
+std::optional<std::string> read_input_line(std::string_view where);
+
+enum class InputByteKind { byte, none, end };
+struct InputByte {
+  InputByteKind kind = InputByteKind::none;
+  unsigned char value = 0;
+};
+// One byte of standard input, waiting at most timeout_ms (negative: as long as it takes).
+InputByte read_input_byte(int timeout_ms, std::string_view where);
+
+// While it lives, a terminal on standard input delivers every key at once and does not echo.
+struct RawKeyMode {
+  RawKeyMode();
+  ~RawKeyMode();
+  RawKeyMode(const RawKeyMode&) = delete;
+  RawKeyMode& operator=(const RawKeyMode&) = delete;
+  bool active = false;
+};

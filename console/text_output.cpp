@@ -1,0 +1,80 @@
+#include "console/text_output.h"
+
+#include <string>
+
+#include "console/files.h"
+#include "console/number_text.h"
+#include "console/screen.h"
+#include "console/terminal.h"
+
+namespace {
+
+constexpr std::string_view form_feed = "\f";
+constexpr std::string_view terminal_clear = "\x1b[H\x1b[2J";  // cursor home, erase the display
+constexpr std::string_view file_line_end = "\r\n";
+
+// Blanks from a line holding `characters` characters to the start of the next print zone.
+int blanks_to_next_zone(int characters) { return print_zone_width - characters % print_zone_width; }
+
+void write_console_item(std::string_view text, ItemEnding ending) {
+  const auto length = static_cast<int>(character_count(text));
+  if (screen().text_column != 1 && length > screen_columns_left()) end_screen_line();
+  put_screen_text(text);
+  if (ending == ItemEnding::new_line) {
+    end_screen_line();
+  } else if (ending == ItemEnding::next_zone) {
+    const int on_line = screen().text_column - 1;
+    const int blanks = blanks_to_next_zone(on_line);
+    if (console_columns - on_line < blanks + print_zone_width)
+      end_screen_line();
+    else
+      put_screen_text(std::string(static_cast<std::size_t>(blanks), ' '));
+  }
+}
+
+void write_file_item(int channel, std::string_view text, ItemEnding ending) {
+  write_channel_bytes(channel, text);
+  if (ending == ItemEnding::new_line) {
+    write_channel_bytes(channel, file_line_end);
+  } else if (ending == ItemEnding::next_zone) {
+    const int blanks = blanks_to_next_zone(channel_column(channel));
+    write_channel_bytes(channel, std::string(static_cast<std::size_t>(blanks), ' '));
+  }
+}
+
+}  // namespace
+
+void write_text(int channel, std::string_view text, ItemEnding ending) {
+  if (channel == console_channel)
+    write_console_item(text, ending);
+  else
+    write_file_item(channel, text, ending);
+}
+
+void write_number(int channel, float x, ItemEnding ending) {
+  write_text(channel, free_number_text(x), ending);
+}
+
+void write_number_field(int channel, float x, std::string_view pattern) {
+  const std::string field = field_number_text(x, pattern);
+  if (channel == console_channel)
+    put_screen_text(field);
+  else
+    write_channel_bytes(channel, field);
+}
+
+void clear_text_screen() {
+  GraphicsSurface& surface = screen();
+  if (surface.mode == ScreenMode::text) {
+    check_interrupt("clearing the screen");
+    write_console_bytes(console_output_is_terminal() ? terminal_clear : form_feed);
+    note_console_line(false);
+  } else {
+    clear_graphics_screen(surface);
+  }
+  surface.text_row = 1;
+  surface.text_column = 1;
+}
+
+// The console has no function-key legend: row 25 is never written, so nothing is to be hidden.
+void hide_key_legend() {}

@@ -1,0 +1,15 @@
+#pragma once
+// The observing site: read from SITE.cfg, or asked for and stored there.
+#include <optional>
+
+#include "app/program_state.h"
+#include "site/site_record.h"
+
+// Leaves a complete site in the state: read from SITE.cfg, or, when that file cannot be read
+// (missing, short, not text), asked for and written to site.cfg. Writing failures end the program.
+void load_or_ask_site(ProgramState& state);
+
+// The site as SITE.cfg holds it; nothing when the file cannot be read as four text fields.
+std::optional<SiteRecord> read_site_file();
+// Writes the four fields to site.cfg, one CR LF line each.
+void write_site_file(const SiteRecord& site);
