@@ -1,6 +1,7 @@
 #include "app/run.h"
 
 #include "app/program_state.h"
+#include "chart/run_chart.h"
 #include "console/conversions.h"
 #include "console/failure.h"
 #include "console/failure_report.h"
@@ -47,7 +48,7 @@ void run_pass(ProgramState& state) {
   start_pass(state);
   state.display_kind = ask_display_kind(state);
   if (wants_chart_of_file(state)) {
-    // The chart of a report file written earlier comes here: run_chart().
+    run_chart(state);
     return;
   }
   load_or_ask_site(state);
