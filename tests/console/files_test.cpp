@@ -1,0 +1,227 @@
+// File channels: items read back, lengths, letter case of names, and the system's messages.
+#include "console/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/failure.h"
+#include "console/text_output.h"
+#include "tests/support/run_program.h"
+
+namespace {
+
+constexpr int channel = 3;
+
+// The message of the failure the action ends with; empty when it succeeds.
+std::string failure_message(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Failure& failure) {
+    close_all_files();
+    return failure.message;
+  }
+  return "";
+}
+
+// The text items of a file's bytes, read until "Input past end of file".
+std::vector<std::string> text_items_of(const std::string& bytes) {
+  const auto path = fresh_test_folder() / "items.txt";
+  write_file_bytes(path, bytes);
+  open_text_file(path, FileMode::reading, channel);
+  std::vector<std::string> items;
+  try {
+    for (;;) items.push_back(read_file_item(channel, ItemKind::text).text);
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.message, "Input past end of file");
+  }
+  close_file(channel);
+  return items;
+}
+
+TEST(ReadFileItem, TextItems) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> items;
+  };
+  const Case cases[] = {
+      {"leading blanks skipped", "   7\r\n", {"7"}},
+      {"comma ends an item", "abc,def\r\n", {"abc", "def"}},
+      {"no comma: the whole line less its edge blanks", "  5  8.25  \r\n", {"5  8.25"}},
+      {"tabs at the start are dropped", "\t\tname\r\n", {"name"}},
+      {"empty line is the empty text", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+      {"quoted text keeps its comma", "\"Atlanta, GA\"\r\n33.7\r\n", {"Atlanta, GA", "33.7"}},
+      {"quoted text runs over line ends", "\"a\r\nb\"\r\nc\r\n", {"a\r\nb", "c"}},
+      {"after the closing quote up to the comma is passed over", "\"a\" x,b\r\n", {"a", "b"}},
+      {"a LF not after a CR is dropped", "one\ntwo\r\nthree", {"onetwo", "three"}},
+      {"last line without CR LF", "a\r\nb", {"a", "b"}},
+      {"Ctrl-Z ends the file", "a\r\n\x1a" "b\r\n", {"a"}},
+      {"only blanks left is the end", "a\r\n    ", {"a"}},
+      {"empty file", "", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(text_items_of(c.bytes), c.items) << c.what;
+}
+
+TEST(ReadFileItem, NumberItems) {
+  const auto path = fresh_test_folder() / "numbers.txt";
+  write_file_bytes(path, " 12 , -3.5\r\n&H10\r\n");
+  open_text_file(path, FileMode::reading, channel);
+  EXPECT_FLOAT_EQ(read_file_item(channel, ItemKind::number).number, 12.0f);
+  EXPECT_FLOAT_EQ(read_file_item(channel, ItemKind::number).number, -3.5f);
+  EXPECT_FLOAT_EQ(read_file_item(channel, ItemKind::number).number, 16.0f);
+  close_file(channel);
+}
+
+TEST(ReadFileItem, OverlongItemFails) {
+  const auto folder = fresh_test_folder();
+  write_file_bytes(folder / "long.txt", std::string(255, 'x') + "\r\n" + std::string(256, 'y'));
+  open_text_file(folder / "long.txt", FileMode::reading, channel);
+  EXPECT_EQ(read_file_item(channel, ItemKind::text).text, std::string(255, 'x'));
+  EXPECT_EQ(failure_message([] { read_file_item(channel, ItemKind::text); }), "Line buffer overflow");
+}
+
+TEST(FileChannels, WrittenLinesAndLength) {
+  const auto path = fresh_test_folder() / "REPORT.TWI";
+  open_text_file(path, FileMode::writing, channel);
+  const std::string record(88, 'r');
+  for (int night = 0; night < 5; ++night) write_text(channel, record, ItemEnding::new_line);
+  EXPECT_EQ(file_length(channel), 450);
+  close_file(channel);
+  EXPECT_EQ(read_file_bytes(path).size(), 450u);
+
+  open_text_file(path, FileMode::reading, channel);
+  EXPECT_EQ(file_length(channel), 450);
+  EXPECT_EQ(read_file_item(channel, ItemKind::text).text, record);
+  close_file(channel);
+}
+
+TEST(FileChannels, PrintZonesInFiles) {
+  const auto path = fresh_test_folder() / "zones.txt";
+  open_text_file(path, FileMode::writing, channel);
+  write_text(channel, "1990", ItemEnding::next_zone);
+  write_text(channel, "06", ItemEnding::next_zone);
+  write_text(channel, "14", ItemEnding::new_line);
+  write_text(channel, std::string(14, 'z'), ItemEnding::next_zone);  // ends a zone: skips one
+  write_text(channel, "x", ItemEnding::new_line);
+  close_file(channel);
+  EXPECT_EQ(read_file_bytes(path), "1990" + std::string(10, ' ') + "06" + std::string(12, ' ') +
+                                       "14\r\n" + std::string(14, 'z') + std::string(14, ' ') +
+                                       "x\r\n");
+}
+
+TEST(FileChannels, WritingEmptiesTheFile) {
+  const auto path = fresh_test_folder() / "old.txt";
+  write_file_bytes(path, "old contents\r\n");
+  open_text_file(path, FileMode::writing, channel);
+  write_text(channel, "new", ItemEnding::new_line);
+  close_file(channel);
+  EXPECT_EQ(read_file_bytes(path), "new\r\n");
+}
+
+TEST(FileChannels, NameThatDiffersInLetterCaseReachesTheFile) {
+  const auto folder = fresh_test_folder();
+  write_file_bytes(folder / "SITE.cfg", "Kitt Peak\r\n");
+  open_text_file((folder / "site.CFG").string(), FileMode::reading, channel);
+  EXPECT_EQ(read_file_item(channel, ItemKind::text).text, "Kitt Peak");
+  close_file(channel);
+
+  open_text_file((folder / "site.cfg").string(), FileMode::writing, channel);
+  write_text(channel, "Mauna Kea", ItemEnding::new_line);
+  close_file(channel);
+  EXPECT_EQ(read_file_bytes(folder / "SITE.cfg"), "Mauna Kea\r\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "site.cfg"));
+}
+
+TEST(FileChannels, SystemMessages) {
+  const auto folder = fresh_test_folder();
+  std::filesystem::create_directory(folder / "a_folder");
+  write_file_bytes(folder / "plain.txt", "x\r\n");
+  const std::string missing_file = (folder / "missing.txt").string();
+  const std::string missing_folder = (folder / "no_such_folder" / "SUN.TWI").string();
+  const std::string a_folder = (folder / "a_folder").string();
+  const std::string under_a_file = (folder / "plain.txt" / "SUN.TWI").string();
+  const std::string too_long = (folder / std::string(300, 'n')).string();
+  struct Case {
+    const char* what;
+    std::function<void()> action;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"reading a missing file", [&] { open_text_file(missing_file, FileMode::reading, channel); },
+       "File not found"},
+      {"reading in a missing folder",
+       [&] { open_text_file(missing_folder, FileMode::reading, channel); }, "Path not found"},
+      {"writing in a missing folder",
+       [&] { open_text_file(missing_folder, FileMode::writing, channel); }, "Path not found"},
+      {"writing under a plain file",
+       [&] { open_text_file(under_a_file, FileMode::writing, channel); }, "Path not found"},
+      {"writing a folder", [&] { open_text_file(a_folder, FileMode::writing, channel); },
+       "Path/File access error"},
+      {"reading a folder", [&] { open_text_file(a_folder, FileMode::reading, channel); },
+       "Path/File access error"},
+      {"an empty name", [&] { open_text_file("", FileMode::writing, channel); }, "Bad file name"},
+      {"an over-long name", [&] { open_text_file(too_long, FileMode::writing, channel); },
+       "Bad file name"},
+      {"a full disk",
+       [&] {
+         open_text_file("/dev/full", FileMode::writing, channel);
+         write_text(channel, "sunset", ItemEnding::new_line);
+         close_file(channel);
+       },
+       "Disk full"},
+      {"a channel already open",
+       [&] {
+         open_text_file(missing_file, FileMode::writing, channel);
+         open_text_file(missing_file, FileMode::writing, channel);
+       },
+       "File already open"},
+      {"reading a closed channel", [&] { read_file_item(channel, ItemKind::text); },
+       "Bad file name or number"},
+      {"writing a closed channel", [&] { write_text(channel, "x", ItemEnding::new_line); },
+       "Bad file name or number"},
+      {"a channel beyond the last", [&] { open_text_file(missing_file, FileMode::writing, 99); },
+       "Bad file name or number"},
+      {"reading a channel open for writing",
+       [&] {
+         open_text_file(missing_file, FileMode::writing, channel);
+         read_file_item(channel, ItemKind::text);
+       },
+       "Input past end of file"},
+      {"writing a channel open for reading",
+       [&] {
+         open_text_file((folder / "plain.txt").string(), FileMode::reading, channel);
+         write_text(channel, "x", ItemEnding::new_line);
+       },
+       "Bad file mode"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(failure_message(c.action), c.message) << c.what;
+}
+
+TEST(FileChannels, FullDiskReportsTheFileName) {
+  open_text_file("/dev/full", FileMode::writing, channel);
+  write_text(channel, "sunset", ItemEnding::new_line);
+  try {
+    close_file(channel);
+    FAIL() << "closing a file on a full disk succeeded";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.message, "Disk full");
+    EXPECT_EQ(failure.where, "writing /dev/full");
+  }
+  EXPECT_EQ(failure_message([] { close_file(channel); }), "");  // the channel is closed
+}
+
+TEST(FileChannels, ClosingAClosedChannelDoesNothing) {
+  EXPECT_EQ(failure_message([] {
+              close_file(channel);
+              close_file(7);
+              close_all_files();
+            }),
+            "");
+}
+
+}  // namespace
