@@ -1,0 +1,47 @@
+#include "astro/angles.h"
+
+#include <algorithm>
+
+namespace {
+
+// A quarter turn and a half turn in radians, formed from the arctangent at full precision.
+double quarter_turn() { return 2 * std::atan(1.0); }
+double half_turn() { return 4 * std::atan(1.0); }
+
+constexpr double minutes_per_hour = 60;
+constexpr double quarters_per_unit = 4;
+
+}  // namespace
+
+float arc_sine(float x) {
+  const double s = std::clamp(double{x}, -1.0, 1.0);
+  return static_cast<float>(2 * std::atan(s / (1 + std::sqrt(1 - s * s))));
+}
+
+float arc_cosine(float x) { return static_cast<float>(quarter_turn() - arc_sine(x)); }
+
+float minutes_of(float t) {
+  const double fraction = double{t} - std::floor(double{t});
+  return static_cast<float>(std::floor(fraction * minutes_per_hour));
+}
+
+float round_to_quarter(float x) {
+  return static_cast<float>(std::floor(quarters_per_unit * x + 0.5) / quarters_per_unit);
+}
+
+float reduce_angle(float value, float range) {
+  if (!std::isfinite(value)) return range;
+  // Whole ranges come off exactly first, so that no value is too large for the steps below;
+  // for the values the routines reduce, the steps alone give the same result.
+  float w = static_cast<float>(std::fmod(double{value}, double{range}));
+  while (w >= range) w = static_cast<float>(double{w} - range);
+  while (w <= 0) w = static_cast<float>(double{w} + range);
+  return w;
+}
+
+float quadrant_arctangent(float y, float x) {
+  if (x == 0) return static_cast<float>(y < 0 ? 3 * quarter_turn() : quarter_turn());
+  float q = static_cast<float>(std::atan(double{y} / x));
+  if (x <= 0) q = static_cast<float>(q + half_turn());
+  return q;
+}
