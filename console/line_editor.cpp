@@ -1,9 +1,7 @@
 #include "console/line_editor.h"
 
 #include <histedit.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <cwchar>
 
@@ -29,27 +27,22 @@ LineEditor& line_editor() {
 char* current_prompt(EditLine*) { return line_editor().prompt.data(); }
 
 // Reads one character for the editor; -1 when the keyboard interrupt arrives, 0 at the end.
+// Exceptions must not pass through the editor's C code, so the interrupt is noted instead.
 int read_editor_character(EditLine*, wchar_t* character) {
   std::mbstate_t state{};
   for (;;) {
-    char byte = 0;
-    const ssize_t count = read(STDIN_FILENO, &byte, 1);
-    if (count < 0 && errno == EINTR) {
-      try {
-        check_interrupt("");
-      } catch (const KeyboardInterrupt&) {
-        line_editor().interrupted = true;
-        return -1;  // el_gets() gives up; the caller raises the interrupt again
-      }
-      continue;
+    InputByte byte;
+    try {
+      byte = read_input_byte(-1, "");
+    } catch (const KeyboardInterrupt&) {
+      line_editor().interrupted = true;
+      return -1;  // el_gets() gives up; the caller raises the interrupt again
     }
-    if (count <= 0) return 0;
-    const std::size_t result = std::mbrtowc(character, &byte, 1, &state);
+    if (byte.kind != InputByteKind::byte) return 0;
+    const char c = static_cast<char>(byte.value);
+    const std::size_t result = std::mbrtowc(character, &c, 1, &state);
     if (result == static_cast<std::size_t>(-2)) continue;  // more bytes of the character follow
-    if (result == static_cast<std::size_t>(-1)) {
-      *character = static_cast<unsigned char>(byte);
-      return 1;
-    }
+    if (result == static_cast<std::size_t>(-1)) *character = byte.value;
     return 1;
   }
 }

@@ -91,4 +91,17 @@ TEST(SpineMenu, UtfEightReplyIsEchoedAsTyped) {
                             left_open(site_questions[0]));
 }
 
+TEST(SpineMenu, NumberRepliesAreRefusedOrOverflow) {
+  // The chart's question for the number of nights is the first that asks for a number.
+  const std::string nights = "Number of days (leave blank for all) ";
+  const auto folder = fresh_test_folder();
+  write_file_bytes(folder / "NIGHTS", std::string(88, ' ') + "\r\n");
+  const ProgramRun run = run_program({}, "c\nF\nNIGHTS\n5x\n1E39\n&H\n", folder);
+  const std::string dialogue = asked("Filename to Graph = ", "NIGHTS") + asked(nights, "5x") +
+                               redo_from_start + asked(nights, "1E39") + "\nOverflow" +
+                               redo_from_start + asked(nights, "&H") + left_open("Enter Graph Label ");
+  EXPECT_TRUE(run.output.ends_with(dialogue)) << run.output;
+  EXPECT_EQ(run.status, 0);
+}
+
 }  // namespace
