@@ -62,9 +62,9 @@ void draw_day_number(GraphicsSurface& surface, const GlyphFont& font,
   draw_glyph(surface, font, glyph_index_for_digit(first_digit));
 }
 
-void draw_hour_label(GraphicsSurface& surface, const GlyphFont& font, int hour, float x,
-                     float y) {
-  if (hour < 1 || hour > highest_hour) throw Failure{"Illegal function call", "drawing an hour mark"};
+void draw_hour_label(GraphicsSurface& surface, const GlyphFont& font, int hour, float x, float y) {
+  if (hour < 1 || hour > highest_hour)
+    throw Failure{"Illegal function call", "drawing an hour mark"};
   plot_point(surface, x, y, PointColour::foreground);
   if (hour <= highest_single_glyph_hour) {
     draw_glyph(surface, font, hour);

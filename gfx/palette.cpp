@@ -37,7 +37,9 @@ std::uint8_t ega_channel(int code, int primary_bit) {
   return static_cast<std::uint8_t>((strong ? strong_part : 0) + (weak ? weak_part : 0));
 }
 
-RgbColour ega_code_colour(int code) { return {ega_channel(code, 2), ega_channel(code, 1), ega_channel(code, 0)}; }
+RgbColour ega_code_colour(int code) {
+  return {ega_channel(code, 2), ega_channel(code, 1), ega_channel(code, 0)};
+}
 
 }  // namespace
 

@@ -6,7 +6,7 @@ namespace {
 
 constexpr std::uint8_t magic_first = 0x36;
 constexpr std::uint8_t magic_second = 0x04;
-constexpr std::size_t header_size = 4;       // magic, mode, glyph height
+constexpr std::size_t header_size = 4;  // magic, mode, glyph height
 constexpr std::uint8_t mode_512_glyphs = 0x01;
 constexpr std::uint8_t mode_has_table = 0x02;
 constexpr std::uint8_t mode_has_sequences = 0x04;
@@ -32,8 +32,10 @@ void read_unicode_table(PsfFont& font, std::span<const std::uint8_t> table) {
       char16_t entry = table_entry(table, at);
       at += 2;
       if (entry == table_glyph_end) break;
-      if (entry == table_sequence_start) in_sequence = true;
-      else if (!in_sequence) font.glyph_for_code_point.try_emplace(entry, glyph);
+      if (entry == table_sequence_start)
+        in_sequence = true;
+      else if (!in_sequence)
+        font.glyph_for_code_point.try_emplace(entry, glyph);
     }
   }
 }

@@ -10,7 +10,7 @@ struct PsfFont {
   int glyph_count = 0;                    // 256 or 512
   std::span<const std::uint8_t> bitmaps;  // glyph_count times glyph_height bytes
   std::unordered_map<char32_t, int> glyph_for_code_point;
-  int replacement_glyph = 0;              // shown for a code point the font lacks
+  int replacement_glyph = 0;  // shown for a code point the font lacks
 };
 
 // Reads the font from the bytes of a PSF 1 file, which must outlive it. A file that is not a

@@ -8,20 +8,20 @@
 
 namespace {
 
-constexpr int screen_width = 640;       // pixels, both graphics modes
-constexpr int cga_height = 200;         // pixels
-constexpr int ega_height = 350;         // pixels
-constexpr int cga_foreground = 1;       // pixel value: white
-constexpr int ega_foreground = 15;      // pixel value: white
-constexpr int ega_highest_colour = 15;  // pixel value
+constexpr int screen_width = 640;           // pixels, both graphics modes
+constexpr int cga_height = 200;             // pixels
+constexpr int ega_height = 350;             // pixels
+constexpr int cga_foreground = 1;           // pixel value: white
+constexpr int ega_foreground = 15;          // pixel value: white
+constexpr int ega_highest_colour = 15;      // pixel value
 constexpr int ega_highest_background = 63;  // EGA colour code shown for pixel value 0
 constexpr int text_rows = 25;
 constexpr int text_columns = 80;
-constexpr int cga_cell_height = 8;      // pixels
-constexpr int ega_cell_height = 14;     // pixels
+constexpr int cga_cell_height = 8;   // pixels
+constexpr int ega_cell_height = 14;  // pixels
 constexpr long smallest_position = -32768;
 constexpr long largest_position = 32767;
-constexpr double aspect_unit = 65536;   // the aspect ratio as a fraction of this
+constexpr double aspect_unit = 65536;  // the aspect ratio as a fraction of this
 constexpr std::int64_t aspect_half_unit = 32768;
 
 [[noreturn]] void refuse(const char* where) { throw Failure{"Illegal function call", where}; }
@@ -179,8 +179,7 @@ void set_text_cursor(GraphicsSurface& surface, float row, float column) {
   const char* where = "placing the text cursor";
   int wanted_row = whole_pixel(row, where);
   int wanted_column = whole_pixel(column, where);
-  if (wanted_row < 1 || wanted_row > text_rows || wanted_column < 1 ||
-      wanted_column > text_columns)
+  if (wanted_row < 1 || wanted_row > text_rows || wanted_column < 1 || wanted_column > text_columns)
     refuse(where);
   surface.text_row = wanted_row;
   surface.text_column = wanted_column;

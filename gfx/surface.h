@@ -13,15 +13,15 @@ struct PixelPoint {
 
 struct GraphicsSurface {
   ScreenMode mode = ScreenMode::text;
-  int width = 0;                      // 640 in a graphics mode, 0 in text mode
-  int height = 0;                     // 200 (CGA) or 350 (EGA), 0 in text mode
-  std::vector<std::uint8_t> pixels;   // row-major pixel values: 0-1 (CGA), 0-15 (EGA)
-  PixelPoint cursor;                  // graphics cursor: the last point referenced
-  int foreground = 0;                 // pixel value of points, lines, ellipses and text
-  int background = 0;                 // colour shown for pixel value 0 (0 to 63)
-  int drawing_colour = 0;             // pixel value the last drawing operation used
-  int text_row = 1;                   // 1 to 25
-  int text_column = 1;                // 1 to 80
+  int width = 0;                     // 640 in a graphics mode, 0 in text mode
+  int height = 0;                    // 200 (CGA) or 350 (EGA), 0 in text mode
+  std::vector<std::uint8_t> pixels;  // row-major pixel values: 0-1 (CGA), 0-15 (EGA)
+  PixelPoint cursor;                 // graphics cursor: the last point referenced
+  int foreground = 0;                // pixel value of points, lines, ellipses and text
+  int background = 0;                // colour shown for pixel value 0 (0 to 63)
+  int drawing_colour = 0;            // pixel value the last drawing operation used
+  int text_row = 1;                  // 1 to 25
+  int text_column = 1;               // 1 to 80
 };
 
 enum class PointColour { foreground, background };

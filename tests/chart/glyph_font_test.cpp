@@ -89,7 +89,11 @@ TEST_F(GlyphFontTest, GlyphsDrawInTheCurrentDrawingColour) {
 }
 
 TEST_F(GlyphFontTest, DayNumbersAroundTheCursor) {
-  struct Case { const char* shows; std::string text; PixelSet lit; };
+  struct Case {
+    const char* shows;
+    std::string text;
+    PixelSet lit;
+  };
   const Case cases[] = {
       {"day 5: one glyph 2 left", "5 ", digit_at(5, 98, 190)},
       {"day 10: 0 right, 1 left", "10", joined(digit_at(0, 102, 190), digit_at(1, 98, 190))},
@@ -136,7 +140,10 @@ TEST_F(GlyphFontTest, AnyRecordCharactersDraw) {
 }
 
 TEST_F(GlyphFontTest, HourLabels) {
-  struct Case { int hour; PixelSet lit; };
+  struct Case {
+    int hour;
+    PixelSet lit;
+  };
   const Case cases[] = {
       {7, joined(digit_at(7, 50, 60), {{50, 60}})},  // the starting dot beside the 7's foot
       {4, digit_at(4, 50, 60)},

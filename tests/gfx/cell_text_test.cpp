@@ -27,8 +27,8 @@ TEST(CellText, LetterInTheCgaCell) {
   GraphicsSurface surface = surface_in(ScreenMode::cga);
   draw_cell_character(surface, 1, 1, U'A');
   EXPECT_EQ(cell_rows(surface, 1, 1),
-            (std::vector<std::string>{"..###...", ".##.##..", "##...##.", "#######.",
-                                      "##...##.", "##...##.", "##...##.", "........"}));
+            (std::vector<std::string>{"..###...", ".##.##..", "##...##.", "#######.", "##...##.",
+                                      "##...##.", "##...##.", "........"}));
 }
 
 TEST(CellText, LetterInTheEgaCellInTheForegroundColour) {
@@ -36,15 +36,18 @@ TEST(CellText, LetterInTheEgaCellInTheForegroundColour) {
   set_colours(surface, 2, 0);
   draw_cell_character(surface, 25, 80, U'A');
   EXPECT_EQ(cell_rows(surface, 25, 80),
-            (std::vector<std::string>{"........", "........", "...#....", "..###...",
-                                      ".##.##..", "##...##.", "##...##.", "#######.",
-                                      "##...##.", "##...##.", "##...##.", "##...##.",
-                                      "........", "........"}));
+            (std::vector<std::string>{"........", "........", "...#....", "..###...", ".##.##..",
+                                      "##...##.", "##...##.", "#######.", "##...##.", "##...##.",
+                                      "##...##.", "##...##.", "........", "........"}));
   EXPECT_EQ(pixel_at(surface, 632 + 3, 336 + 2), 2);
 }
 
 TEST(CellText, FullBlockCoversExactlyItsCellOnRow24) {
-  struct Case { ScreenMode mode; int top; int bottom; };
+  struct Case {
+    ScreenMode mode;
+    int top;
+    int bottom;
+  };
   for (Case c : {Case{ScreenMode::cga, 184, 191}, Case{ScreenMode::ega, 322, 335}}) {
     GraphicsSurface surface = surface_in(c.mode);
     draw_cell_character(surface, 24, 3, U'\u2588');
@@ -66,9 +69,10 @@ TEST(CellText, CharacterReplacesTheWholeCellAndNothingElse) {
 
 TEST(CellText, PcCharactersHaveTheirGlyphs) {
   // Smileys, card suits, box drawing, shading, accented letters, Greek and maths of the PC set.
-  const std::u32string pc_characters = U"☺☻♥♦♣♠•◘○◙♂♀♪♫☼↕‼¶§▬↨↑↓→←∟↔▲▼⌂ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥ƒ"
-                                       U"áíóúñÑªº¿¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
-                                       U"αßΓπΣσµτΦΘΩδφε±≥≤⌠⌡÷≈°∙·√²■";
+  const std::u32string pc_characters =
+      U"☺☻♥♦♣♠•◘○◙♂♀♪♫☼↕‼¶§▬↨↑↓→←∟↔▲▼⌂ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥ƒ"
+      U"áíóúñÑªº¿¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+      U"αßΓπΣσµτΦΘΩδφε±≥≤⌠⌡÷≈°∙·√²■";
   for (ScreenMode mode : {ScreenMode::cga, ScreenMode::ega})
     for (char32_t c : pc_characters)
       EXPECT_TRUE(cell_font_has(mode, c)) << "U+" << std::hex << static_cast<long>(c);

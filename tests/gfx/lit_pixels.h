@@ -10,9 +10,9 @@ using PixelSet = std::set<std::pair<int, int>>;  // (x, y)
 // Every pixel of the surface whose value is not 0.
 inline PixelSet lit_pixels(const GraphicsSurface& surface) {
   PixelSet lit;
-  for (int y = 0; y < surface.height; ++y)
-    for (int x = 0; x < surface.width; ++x)
-      if (pixel_at(surface, x, y) != 0) lit.insert({x, y});
+  for (std::size_t at = 0; at < surface.pixels.size(); ++at)
+    if (surface.pixels[at] != 0)
+      lit.insert({static_cast<int>(at % surface.width), static_cast<int>(at / surface.width)});
   return lit;
 }
 

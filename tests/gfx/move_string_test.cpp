@@ -25,18 +25,24 @@ void expect_cursor(const GraphicsSurface& surface, int x, int y) {
 TEST(MoveString, GlyphOneFromAGivenStart) {
   GraphicsSurface surface = surface_at(ScreenMode::cga, 100, 100);
   draw_move_string(surface, "u5g2BR1BD3");
-  EXPECT_EQ(lit_pixels(surface), (PixelSet{{100, 100}, {100, 99}, {100, 98}, {100, 97},
-                                           {100, 96}, {100, 95}, {99, 96}, {98, 97}}));
+  EXPECT_EQ(
+      lit_pixels(surface),
+      (PixelSet{
+          {100, 100}, {100, 99}, {100, 98}, {100, 97}, {100, 96}, {100, 95}, {99, 96}, {98, 97}}));
   expect_cursor(surface, 99, 100);
 }
 
 TEST(MoveString, EveryDirectionWithItsCount) {
-  struct Case { const char* commands; int dx; int dy; };
-  const Case cases[] = {{"U3", 0, -3}, {"D3", 0, 3},  {"L3", -3, 0}, {"R3", 3, 0},
-                        {"E3", 3, -3}, {"F3", 3, 3},  {"G3", -3, 3}, {"H3", -3, -3},
-                        {"u", 0, -1},  {"f", 1, 1},   {"U-3", 0, 3}, {"E-2", -2, 2},
-                        {"R+2", 2, 0}, {"U 1 2", 0, -12}, {"\tR\t2 ", 2, 0}, {"U-D", 0, 0},
-                        {"U2;D2;", 0, 0}, {"U;D", 0, 0}, {"R12345", 12345, 0}};
+  struct Case {
+    const char* commands;
+    int dx;
+    int dy;
+  };
+  const Case cases[] = {{"U3", 0, -3},    {"D3", 0, 3},      {"L3", -3, 0},       {"R3", 3, 0},
+                        {"E3", 3, -3},    {"F3", 3, 3},      {"G3", -3, 3},       {"H3", -3, -3},
+                        {"u", 0, -1},     {"f", 1, 1},       {"U-3", 0, 3},       {"E-2", -2, 2},
+                        {"R+2", 2, 0},    {"U 1 2", 0, -12}, {"\tR\t2 ", 2, 0},   {"U-D", 0, 0},
+                        {"U2;D2;", 0, 0}, {"U;D", 0, 0},     {"R12345", 12345, 0}};
   for (const Case& c : cases) {
     GraphicsSurface surface = surface_at(ScreenMode::ega, 50, 50);
     draw_move_string(surface, c.commands);
@@ -87,9 +93,13 @@ TEST(MoveString, BlankMovesDrawNothingAndTheFlagLastsOneMovement) {
 }
 
 TEST(MoveString, ColourCommandOnEachDisplay) {
-  struct Case { ScreenMode mode; const char* commands; int pixel_value; };
-  const Case cases[] = {{ScreenMode::ega, "c2", 2},  {ScreenMode::ega, "C2", 2},
-                        {ScreenMode::cga, "c2", 1},  {ScreenMode::cga, "C 0", 0},
+  struct Case {
+    ScreenMode mode;
+    const char* commands;
+    int pixel_value;
+  };
+  const Case cases[] = {{ScreenMode::ega, "c2", 2},   {ScreenMode::ega, "C2", 2},
+                        {ScreenMode::cga, "c2", 1},   {ScreenMode::cga, "C 0", 0},
                         {ScreenMode::ega, "C99", 15}, {ScreenMode::ega, "C;2", -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.commands);
@@ -128,13 +138,17 @@ TEST(MoveString, OffTheScreenAndBackIsClipped) {
 }
 
 TEST(MoveString, RefusalsKeepWhatWentBefore) {
-  struct Case { const char* commands; int x; int y; };  // the pen when the refusal comes
+  struct Case {
+    const char* commands;
+    int x;
+    int y;
+  };  // the pen when the refusal comes
   const Case cases[] = {
-      {"R3,", 53, 50},     {"R3X", 53, 50},     {"1", 50, 50},        {";U", 50, 50},
-      {"R1 .5", 51, 50},   {"C", 50, 50},       {"CU", 50, 50},       {"C-1", 50, 50},
-      {"C;", 50, 50},      {"R2U-", 52, 50},    {"U+  ", 50, 50},     {"U-;", 50, 49},
-      {"U12345D", 50, 50}, {"U123456", 50, 50}, {"U12345;", 50, 50},  {"U;5", 50, 49},
-      {"R32767", 50, 50},  {"D99999", 50, 50},  {"M10,10", 50, 50},   {"U1\xC3\xA9", 50, 49},
+      {"R3,", 53, 50},     {"R3X", 53, 50},     {"1", 50, 50},       {";U", 50, 50},
+      {"R1 .5", 51, 50},   {"C", 50, 50},       {"CU", 50, 50},      {"C-1", 50, 50},
+      {"C;", 50, 50},      {"R2U-", 52, 50},    {"U+  ", 50, 50},    {"U-;", 50, 49},
+      {"U12345D", 50, 50}, {"U123456", 50, 50}, {"U12345;", 50, 50}, {"U;5", 50, 49},
+      {"R32767", 50, 50},  {"D99999", 50, 50},  {"M10,10", 50, 50},  {"U1\xC3\xA9", 50, 49},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.commands);

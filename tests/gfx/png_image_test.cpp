@@ -6,6 +6,8 @@
 #include <string>
 
 #include "console/failure.h"
+#include "gfx/cell_text.h"
+#include "gfx/move_string.h"
 #include "gfx/palette.h"
 #include "tests/gfx/lit_pixels.h"
 
@@ -17,7 +19,9 @@ std::filesystem::path scratch_folder() {
   return folder;
 }
 
-struct Rgb { int red, green, blue; };
+struct Rgb {
+  int red, green, blue;
+};
 
 Rgb image_pixel(const RgbImage& image, int x, int y) {
   std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 3;
@@ -38,11 +42,19 @@ TEST(Palette, CgaIsBlackAndWhite) {
 
 TEST(Palette, EgaStandardColoursAndTheBackground) {
   GraphicsSurface surface = surface_in(ScreenMode::ega);
-  struct Case { int value; Rgb rgb; const char* name; };
-  const Case cases[] = {{0, {0, 0, 0}, "black"},          {1, {0, 0, 0xAA}, "blue"},
-                        {2, {0, 0xAA, 0}, "green"},       {4, {0xAA, 0, 0}, "red"},
-                        {6, {0xAA, 0x55, 0}, "brown"},    {7, {0xAA, 0xAA, 0xAA}, "light grey"},
-                        {8, {0x55, 0x55, 0x55}, "dark grey"}, {14, {0xFF, 0xFF, 0x55}, "yellow"},
+  struct Case {
+    int value;
+    Rgb rgb;
+    const char* name;
+  };
+  const Case cases[] = {{0, {0, 0, 0}, "black"},
+                        {1, {0, 0, 0xAA}, "blue"},
+                        {2, {0, 0xAA, 0}, "green"},
+                        {4, {0xAA, 0, 0}, "red"},
+                        {6, {0xAA, 0x55, 0}, "brown"},
+                        {7, {0xAA, 0xAA, 0xAA}, "light grey"},
+                        {8, {0x55, 0x55, 0x55}, "dark grey"},
+                        {14, {0xFF, 0xFF, 0x55}, "yellow"},
                         {15, {0xFF, 0xFF, 0xFF}, "white"}};
   for (const Case& c : cases) expect_colour(shown_colour(surface, c.value), c.rgb, c.name);
 
@@ -77,7 +89,10 @@ TEST(Png, WrittenAndReadBackPixelForPixel) {
 
 TEST(Png, FileErrorsCarryTheSystemsMessages) {
   RgbImage image = surface_image(surface_in(ScreenMode::cga));
-  struct Case { std::string path; const char* message; };
+  struct Case {
+    std::string path;
+    const char* message;
+  };
   const Case cases[] = {
       {(scratch_folder() / "no such folder" / "chart.png").string(), "Path not found"},
       {scratch_folder().string(), "Path/File access error"},
@@ -97,6 +112,58 @@ TEST(Png, FileErrorsCarryTheSystemsMessages) {
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.message, "File not found");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// One of each element on an EGA surface, saved where it can be looked at, and read back.
+TEST(Png, SampleOfEveryElementShowsItsColours) {
+  GraphicsSurface surface = surface_in(ScreenMode::ega);
+  set_colours(surface, 4, 0);
+  draw_line(surface, 600, 1, 600, 300);  // a night line
+  set_colours(surface, 2, 0);
+  draw_line(surface, 0, 150, 600, 150);  // the midnight line
+  set_colours(surface, 14, 0);
+  draw_ellipse(surface, 600, 50, 3.75f, 0.85f);  // sunset
+  set_colours(surface, 1, 0);
+  draw_line(surface, 600, 80, 550, 80);  // end of twilight
+  set_colours(surface, 7, 0);
+  draw_line(surface, 600, 120, 575, 120);  // the moon bar
+  draw_line(surface, 575, 120, 575, 1);
+  set_colours(surface, 11, 0);
+  draw_line(surface, 10, 10, 300, 200);  // a sloped line
+  plot_point(surface, 602, 310, PointColour::background);
+  draw_move_string(surface, "c2u5g2BR1BD3");  // a stroke-font 1 in colour 2
+  set_colours(surface, 15, 0);
+  const std::u32string label = U"Kestavo ☼ 1990";
+  for (std::size_t i = 0; i < label.size(); ++i)
+    draw_cell_character(surface, 24, 34 + static_cast<int>(i), label[i]);
+  plot_point(surface, 320, 175, PointColour::foreground);  // a lone point
+
+  auto path = (scratch_folder() / "every_element.png").string();
+  write_png(surface_image(surface), path);
+  RgbImage image = read_png(path);
+  struct Case { const char* element; int x; int y; Rgb rgb; };
+  const Case cases[] = {
+      {"night line", 600, 200, {0xAA, 0, 0}},         {"midnight line", 300, 150, {0, 0xAA, 0}},
+      {"sunset", 604, 50, {0xFF, 0xFF, 0x55}},        {"twilight", 560, 80, {0, 0, 0xAA}},
+      {"moon bar", 575, 60, {0xAA, 0xAA, 0xAA}},      {"sloped line", 155, 105, {0x55, 0xFF, 0xFF}},
+      {"stroke-font digit", 602, 305, {0, 0xAA, 0}},  {"lone point", 320, 175, {0xFF, 0xFF, 0xFF}},
+      {"background", 100, 300, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    Rgb seen = image_pixel(image, c.x, c.y);
+    EXPECT_EQ(seen.red, c.rgb.red) << c.element;
+    EXPECT_EQ(seen.green, c.rgb.green) << c.element;
+    EXPECT_EQ(seen.blue, c.rgb.blue) << c.element;
+  }
+  int label_pixels = 0;  // the label's cells: row 24, pixel rows 322 to 335
+  for (int y = 322; y <= 335; ++y)
+    for (int x = 8 * 33; x < 8 * (33 + static_cast<int>(label.size())); ++x)
+      label_pixels += image_pixel(image, x, y).blue == 0xFF;
+  EXPECT_GT(label_pixels, 100);
 }
 
 }  // namespace

@@ -21,7 +21,12 @@ void expect_failure(const std::function<void()>& operation, const std::string& m
 }
 
 TEST(ScreenMode, GraphicsModesHaveTheirSizeCentreAndForeground) {
-  struct Case { ScreenMode mode; int height; int centre_y; int foreground; };
+  struct Case {
+    ScreenMode mode;
+    int height;
+    int centre_y;
+    int foreground;
+  };
   for (Case c : {Case{ScreenMode::cga, 200, 100, 1}, Case{ScreenMode::ega, 350, 175, 15}}) {
     GraphicsSurface surface = surface_in(c.mode);
     EXPECT_EQ(surface.width, 640);
@@ -132,12 +137,19 @@ TEST(Lines, CutAtTheEdgesWithTheCursorLeftOffScreen) {
 }
 
 TEST(Lines, DiagonalsPointsAndOtherSlopes) {
-  struct Case { const char* shows; PixelPoint from; PixelPoint to; PixelSet lit; };
+  struct Case {
+    const char* shows;
+    PixelPoint from;
+    PixelPoint to;
+    PixelSet lit;
+  };
   const Case cases[] = {
       {"45 degrees up and left", {5, 5}, {2, 2}, {{5, 5}, {4, 4}, {3, 3}, {2, 2}}},
       {"45 degrees down and left", {3, 0}, {0, 3}, {{3, 0}, {2, 1}, {1, 2}, {0, 3}}},
       {"a point to itself", {7, 7}, {7, 7}, {{7, 7}}},
-      {"shallow slope, one pixel a column", {0, 0}, {5, 2},
+      {"shallow slope, one pixel a column",
+       {0, 0},
+       {5, 2},
        {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}}},
       {"steep slope, one pixel a row", {0, 0}, {1, 3}, {{0, 0}, {0, 1}, {1, 2}, {1, 3}}},
       {"diagonal entering the screen at the corner", {-2, -2}, {1, 1}, {{0, 0}, {1, 1}}},
@@ -167,8 +179,8 @@ TEST(Lines, DrawInTheForegroundAndSetTheDrawingColour) {
 }
 
 TEST(Ellipses, ChartSunMarksLightTheirExactPixels) {
-  const PixelSet cga_offsets = {{0, 2},  {0, -2}, {1, 2},  {-1, 2},  {1, -2}, {-1, -2},
-                                {2, 0},  {-2, 0}, {2, 1},  {-2, 1},  {2, -1}, {-2, -1}};
+  const PixelSet cga_offsets = {{0, 2}, {0, -2}, {1, 2}, {-1, 2}, {1, -2}, {-1, -2},
+                                {2, 0}, {-2, 0}, {2, 1}, {-2, 1}, {2, -1}, {-2, -1}};
   PixelSet ega_offsets;
   for (auto [dx, dy] : PixelSet{{0, 3}, {1, 3}, {2, 3}, {3, 3}, {3, 2}, {4, 1}, {4, 0}})
     for (int sx : {-1, 1})
@@ -189,9 +201,18 @@ TEST(Ellipses, ChartSunMarksLightTheirExactPixels) {
 TEST(Ellipses, CgaEllipseAtAGivenPlace) {
   GraphicsSurface surface = surface_in(ScreenMode::cga);
   draw_ellipse(surface, 300, 17, 2.25f, 0.85f);
-  EXPECT_EQ(lit_pixels(surface), (PixelSet{{299, 15}, {300, 15}, {301, 15}, {298, 16},
-                                           {302, 16}, {298, 17}, {302, 17}, {298, 18},
-                                           {302, 18}, {299, 19}, {300, 19}, {301, 19}}));
+  EXPECT_EQ(lit_pixels(surface), (PixelSet{{299, 15},
+                                           {300, 15},
+                                           {301, 15},
+                                           {298, 16},
+                                           {302, 16},
+                                           {298, 17},
+                                           {302, 17},
+                                           {298, 18},
+                                           {302, 18},
+                                           {299, 19},
+                                           {300, 19},
+                                           {301, 19}}));
 }
 
 TEST(Ellipses, RadiusZeroTallAspectAndClipping) {
@@ -202,8 +223,18 @@ TEST(Ellipses, RadiusZeroTallAspectAndClipping) {
   // Above 1 the radius is vertical: aspect 2 halves the horizontal distances.
   GraphicsSurface tall = surface_in(ScreenMode::cga);
   draw_ellipse(tall, 50, 50, 2, 2);
-  EXPECT_EQ(lit_pixels(tall), shifted({{0, 2}, {0, -2}, {1, 2}, {-1, 2}, {1, -2}, {-1, -2},
-                                       {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}},
+  EXPECT_EQ(lit_pixels(tall), shifted({{0, 2},
+                                       {0, -2},
+                                       {1, 2},
+                                       {-1, 2},
+                                       {1, -2},
+                                       {-1, -2},
+                                       {1, 0},
+                                       {-1, 0},
+                                       {1, 1},
+                                       {-1, 1},
+                                       {1, -1},
+                                       {-1, -1}},
                                       50, 50));
 
   GraphicsSurface corner = surface_in(ScreenMode::cga);
@@ -244,8 +275,12 @@ TEST(TextCursor, InsideTheGridOnly) {
 }
 
 TEST(Refusals, EachWithItsMessage) {
-  struct Case { const char* shows; std::function<void(GraphicsSurface&)> operation;
-                ScreenMode mode; const char* message; };
+  struct Case {
+    const char* shows;
+    std::function<void(GraphicsSurface&)> operation;
+    ScreenMode mode;
+    const char* message;
+  };
   const Case cases[] = {
       {"colours on CGA", [](GraphicsSurface& s) { set_colours(s, 1, 0); }, ScreenMode::cga,
        "Illegal function call"},
@@ -257,15 +292,15 @@ TEST(Refusals, EachWithItsMessage) {
        "Illegal function call"},
       {"text cursor column 0", [](GraphicsSurface& s) { set_text_cursor(s, 24, 0); },
        ScreenMode::cga, "Illegal function call"},
-      {"text cursor row 26", [](GraphicsSurface& s) { set_text_cursor(s, 26, 1); },
-       ScreenMode::ega, "Illegal function call"},
+      {"text cursor row 26", [](GraphicsSurface& s) { set_text_cursor(s, 26, 1); }, ScreenMode::ega,
+       "Illegal function call"},
       {"text cursor column 81", [](GraphicsSurface& s) { set_text_cursor(s, 1, 81); },
        ScreenMode::text, "Illegal function call"},
       {"negative radius", [](GraphicsSurface& s) { draw_ellipse(s, 1, 1, -1, 0.85f); },
        ScreenMode::cga, "Illegal function call"},
       {"a point in text mode",
-       [](GraphicsSurface& s) { plot_point(s, 0, 0, PointColour::foreground); },
-       ScreenMode::text, "Illegal function call"},
+       [](GraphicsSurface& s) { plot_point(s, 0, 0, PointColour::foreground); }, ScreenMode::text,
+       "Illegal function call"},
       {"a line in text mode", [](GraphicsSurface& s) { draw_line(s, 0, 0, 1, 1); },
        ScreenMode::text, "Illegal function call"},
       {"position beyond 16 bits", [](GraphicsSurface& s) { draw_line(s, 0, 0, 32767.5f, 0); },
