@@ -10,6 +10,7 @@
 #include "console/screen.h"
 #include "console/terminal.h"
 #include "console/text_output.h"
+#include "report/run_report.h"
 #include "site/site.h"
 
 namespace {
@@ -53,8 +54,8 @@ void run_pass(ProgramState& state) {
   }
   load_or_ask_site(state);
   write_line("");
-  // The report of the new case comes here, then at once the chart of its file:
-  // run_report(), then run_chart().
+  // The report of the new case, then at once the chart of its file.
+  run_report(state);
 }
 
 // Files written so far are closed; a failure to close them is no longer reported.
