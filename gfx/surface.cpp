@@ -21,8 +21,8 @@ constexpr int cga_cell_height = 8;   // pixels
 constexpr int ega_cell_height = 14;  // pixels
 constexpr long smallest_position = -32768;
 constexpr long largest_position = 32767;
-constexpr double aspect_unit = 65536;  // the aspect ratio as a fraction of this
-constexpr std::int64_t aspect_half_unit = 32768;
+constexpr std::int64_t aspect_unit = 65536;  // the aspect ratio is a fraction of this
+constexpr std::int64_t aspect_half_unit = aspect_unit / 2;
 
 [[noreturn]] void refuse(const char* where) { throw Failure{"Illegal function call", where}; }
 
@@ -46,7 +46,7 @@ PixelPoint offset_point(PixelPoint from, int dx, int dy, const char* where) {
 
 // v times the aspect fraction, rounded to the nearest whole number: v * a / 65536 + 1/2, floored.
 int scaled(int v, std::int64_t aspect_fraction) {
-  return static_cast<int>((v * aspect_fraction + aspect_half_unit) >> 16);
+  return static_cast<int>((v * aspect_fraction + aspect_half_unit) / aspect_unit);
 }
 
 // The eight pixels of one step (a, b) of the circle walk: (±a, ±b) and (±b, ±a) from the
@@ -151,10 +151,9 @@ void draw_ellipse(GraphicsSurface& surface, float xc, float yc, float radius, fl
   if (r < 0 || !(aspect >= 0)) refuse(where);
   // The radius is the longer half-axis; the other direction is scaled down by the ratio.
   double ratio = aspect <= 1 ? double{aspect} : 1 / double{aspect};
-  auto fraction = static_cast<std::int64_t>(std::nearbyint(ratio * aspect_unit));
-  auto whole = static_cast<std::int64_t>(aspect_unit);
-  std::int64_t horizontal_scale = aspect <= 1 ? whole : fraction;
-  std::int64_t vertical_scale = aspect <= 1 ? fraction : whole;
+  auto fraction = static_cast<std::int64_t>(std::nearbyint(ratio * double{aspect_unit}));
+  std::int64_t horizontal_scale = aspect <= 1 ? aspect_unit : fraction;
+  std::int64_t vertical_scale = aspect <= 1 ? fraction : aspect_unit;
 
   int pixel_value = surface.foreground;
   int x = 0;
