@@ -56,6 +56,7 @@ void run_pass(ProgramState& state) {
   write_line("");
   // The report of the new case, then at once the chart of its file.
   run_report(state);
+  run_chart(state);
 }
 
 // Files written so far are closed; a failure to close them is no longer reported.
