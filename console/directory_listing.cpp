@@ -10,6 +10,7 @@
 #include <climits>
 #include <vector>
 
+#include "console/conversions.h"
 #include "console/failure.h"
 #include "console/file_errors.h"
 #include "console/files.h"
@@ -34,15 +35,13 @@ NameParts split_at_extension(std::string_view name) {
   return {name.substr(0, dot), name.substr(dot + 1)};
 }
 
-char lower_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool wildcard_match(std::string_view text, std::string_view pattern) {
   if (pattern.empty()) return text.empty();
   if (pattern[0] == '*')
     return wildcard_match(text, pattern.substr(1)) ||
            (!text.empty() && wildcard_match(text.substr(1), pattern));
   if (text.empty()) return false;
-  if (pattern[0] != '?' && lower_ascii(pattern[0]) != lower_ascii(text[0])) return false;
+  if (pattern[0] != '?' && pattern[0] != text[0]) return false;
   return wildcard_match(text.substr(1), pattern.substr(1));
 }
 
@@ -90,11 +89,13 @@ unsigned long long free_bytes() {
 }  // namespace
 
 bool name_matches_pattern(std::string_view name, std::string_view pattern) {
-  const std::size_t dot = pattern.rfind('.');
-  const NameParts parts = split_at_extension(name);
-  if (dot == std::string_view::npos) return wildcard_match(name, pattern);
-  return wildcard_match(parts.name, pattern.substr(0, dot)) &&
-         wildcard_match(parts.extension, pattern.substr(dot + 1));
+  const std::string upper_name = upper_case(name);
+  const std::string upper_pattern = upper_case(pattern);
+  const std::size_t dot = upper_pattern.rfind('.');
+  if (dot == std::string::npos) return wildcard_match(upper_name, upper_pattern);
+  const NameParts parts = split_at_extension(upper_name);
+  return wildcard_match(parts.name, std::string_view(upper_pattern).substr(0, dot)) &&
+         wildcard_match(parts.extension, std::string_view(upper_pattern).substr(dot + 1));
 }
 
 std::string directory_entry_text(std::string_view name, bool is_folder) {

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <string_view>
 
+#include "console/conversions.h"
+
 namespace {
 
 struct NameParts {
@@ -19,13 +21,8 @@ NameParts split_name(const std::string& name) {
   return {name.substr(0, slash + 1), name.substr(slash + 1)};
 }
 
-char lower_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool equal_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (lower_ascii(a[i]) != lower_ascii(b[i])) return false;
-  return true;
+  return upper_case(a) == upper_case(b);
 }
 
 }  // namespace

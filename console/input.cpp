@@ -16,12 +16,15 @@ constexpr std::string_view question_mark = "? ";
 constexpr int display_poll_ms = 20;    // how long the graphics wait listens to the window at a time
 constexpr int key_sequence_ms = 30;    // the rest of one key's bytes arrive within this time
 
+constexpr unsigned char first_printable = 0x20;  // the bytes below it are control characters
 constexpr unsigned char escape_key = 0x1B;
 constexpr unsigned char delete_key = 0x7F;
 constexpr unsigned char backspace_key = 0x08;
 constexpr unsigned char end_of_input_key = 0x04;  // Ctrl-D on a terminal in the raw key mode
 
-bool is_control(unsigned char byte) { return (byte < 0x20 && byte != '\t') || byte == delete_key; }
+bool is_control(unsigned char byte) {
+  return (byte < first_printable && byte != '\t') || byte == delete_key;
+}
 
 // What the line editor would have taken of a line: no control characters, 255 characters.
 std::string kept_reply(std::string_view line) {

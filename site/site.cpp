@@ -12,11 +12,14 @@ namespace {
 constexpr const char* site_file_for_reading = "SITE.cfg";
 constexpr const char* site_file_for_writing = "site.cfg";
 
+constexpr unsigned char first_printable = 0x20;  // the bytes below it are control characters
+constexpr unsigned char delete_character = 0x7F;
+
 // A field as a line of text holds it: no control characters but the tab (a binary file has them).
 bool is_text(const std::string& field) {
   for (char c : field) {
     const auto byte = static_cast<unsigned char>(c);
-    if ((byte < 0x20 && c != '\t') || byte == 0x7F) return false;
+    if ((byte < first_printable && c != '\t') || byte == delete_character) return false;
   }
   return true;
 }

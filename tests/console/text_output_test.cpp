@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "gfx/cell_text.h"
 #include "tests/console/console_capture.h"
 
 namespace {
@@ -105,6 +106,47 @@ TEST(ConsoleText, FreeNumbersFollowOneAnother) {
     write_number(console_channel, -0.25f, ItemEnding::new_line);
   });
   EXPECT_EQ(output, " 5 -.25 \n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConsoleText, GraphicsModeDrawsIntoTheCellsOnly) {
+  GraphicsSurface expected;
+  set_screen_mode(expected, ScreenMode::cga);
+  draw_cell_character(expected, 1, 1, U'K');
+  draw_cell_character(expected, 1, 2, U'°');
+  draw_cell_character(expected, 2, 1, U'x');
+  draw_cell_character(expected, 24, 80, U'y');
+  const std::string output = captured_console([&] {
+    set_screen_mode(screen(), ScreenMode::cga);
+    write_text(console_channel, "K°", ItemEnding::new_line);
+    write_text(console_channel, "x", ItemEnding::same_line);
+    set_text_cursor(screen(), 24, 80);
+    write_text(console_channel, "y", ItemEnding::same_line);
+    EXPECT_EQ(screen().text_column, 81);
+  });
+  EXPECT_EQ(output, "");
+  EXPECT_TRUE(screen().pixels == expected.pixels);
+}
+
+TEST(ConsoleText, GraphicsModeScrollsRowsOneTo24) {
+  GraphicsSurface expected;
+  set_screen_mode(expected, ScreenMode::ega);
+  draw_cell_character(expected, 22, 1, U'a');
+  draw_cell_character(expected, 23, 1, U'b');
+  draw_cell_character(expected, 24, 1, U'c');
+  const std::string output = captured_console([] {
+    set_screen_mode(screen(), ScreenMode::ega);
+    set_text_cursor(screen(), 23, 1);
+    write_text(console_channel, "a", ItemEnding::new_line);
+    write_text(console_channel, "b", ItemEnding::new_line);  // row 24 ends: rows scroll up
+    write_text(console_channel, "c", ItemEnding::same_line);
+  });
+  EXPECT_EQ(output, "");
+  EXPECT_EQ(screen().text_row, 24);
+  EXPECT_TRUE(screen().pixels == expected.pixels);
 }
 
 }  // namespace
