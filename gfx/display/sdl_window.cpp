@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 
 #include "gfx/display/screen_scaling.h"
 #include "gfx/png_image.h"
@@ -41,7 +40,6 @@ bool start_video(std::string& error) {
     error = SDL_GetError();
     return false;
   }
-  std::atexit(SDL_Quit);
   state.video_ready = true;
   return true;
 }
@@ -118,6 +116,13 @@ bool input_waiting(int timeout_ms) {
 }
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// libdbus, which SDL loads for the desktop's input methods, keeps an allocation until the
+// process ends; the leak checker of sanitized builds is told so. (SDL itself is not shut down
+// at exit, so that the libraries it loads stay mapped and the checker can name them.)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
 
 bool open_window(const std::string& title, std::string& error) {
   WindowState& state = window_state();

@@ -19,7 +19,7 @@ void stop_the_desktop() {
   if (the_desktop != nullptr) stop_virtual_desktop(*the_desktop);
 }
 
-// One desktop for the whole test program, stopped after SDL has let go of it at exit.
+// One desktop for the whole test program, stopped when it exits.
 const VirtualDesktop& desktop() {
   static VirtualDesktop desktop = [] {
     VirtualDesktop started = start_virtual_desktop(1600, 1200);
