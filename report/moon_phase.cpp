@@ -1,6 +1,11 @@
 #include "report/moon_phase.h"
 
+#include "astro/single.h"
+
 namespace {
+
+constexpr double synodic_month = 29.5306f;  // days from new moon to new moon
+constexpr double full_turn = 360;           // degrees
 
 struct PhaseRow {
   float lowest_aspect;  // degrees: the row holds from here up to the next row's bound
@@ -28,3 +33,5 @@ MoonPhase moon_phase(float aspect) {
     if (aspect >= row.lowest_aspect) found = &row;
   return {found->name, found->event};
 }
+
+float moon_age(float aspect) { return as_single(aspect * synodic_month / full_turn); }

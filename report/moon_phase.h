@@ -11,3 +11,5 @@ struct MoonPhase {
 
 // The phase for the moon's aspect to the sun, degrees in (0, 360].
 MoonPhase moon_phase(float aspect);
+// The moon's age in days for its aspect: the part of the 29.5306-day month since new moon.
+float moon_age(float aspect);

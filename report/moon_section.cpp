@@ -14,8 +14,6 @@ constexpr double evening_9pm_from_6pm = 0.125;  // days
 constexpr double midnight_to_9pm = 0.875;       // days from local midnight to 9 p.m.
 constexpr double hours_per_day = 24;
 constexpr double degrees_per_hour = 15;
-constexpr double synodic_month = 29.5306f;      // days from new moon to new moon
-constexpr double full_turn = 360;               // degrees
 constexpr float moon_altitude = 0.1f;           // degrees, the moon's centre at setting and rising
 constexpr float latest_next_morning = 12;       // hours: a first estimate up to noon is next morning
 constexpr float noon = 12;                      // hours
@@ -68,13 +66,19 @@ TwelveHourTime twelve_hour_time(float clock_hours) {
   return time;
 }
 
+DayNumber moon_event_instant(DayNumber nine_pm, float first_estimate) {
+  DayNumber day = nine_pm;
+  if (first_estimate <= latest_next_morning) day = as_single(day + 1);
+  return as_single(day - midnight_to_9pm + first_estimate / hours_per_day);
+}
+
 AltitudePath moon_fields(NightContext& night, NightRecord& record) {
   night.current_day_number = as_single(night.current_day_number + evening_9pm_from_6pm);
   const MoonPosition moon = moon_position(night.current_day_number, night.evening_sun);
   const EquatorialPosition place = ecliptic_to_equatorial(moon.ecliptic);
   record.moon_ra_hours = as_single(place.right_ascension / degrees_per_hour);
   record.moon_dec_degrees = place.declination;
-  record.moon_age_days = as_single(moon.age_angle * synodic_month / full_turn);
+  record.moon_age_days = moon_age(moon.age_angle);
   record.moon_aspect_degrees = moon.age_angle;
 
   const MoonEvent event = moon_phase(moon.age_angle).event;
@@ -84,10 +88,7 @@ AltitudePath moon_fields(NightContext& night, NightRecord& record) {
     return first_times.path;
   }
   const float first_estimate = clock_time(event_sidereal_time(first_times, event), night);
-  if (first_estimate <= latest_next_morning)
-    night.current_day_number = as_single(night.current_day_number + 1);
-  night.current_day_number = as_single(night.current_day_number - midnight_to_9pm +
-                                       first_estimate / hours_per_day);
+  night.current_day_number = moon_event_instant(night.current_day_number, first_estimate);
 
   const RiseSetTimes refined_times =
       moon_times(moon_place(night.current_day_number, night.evening_sun), night);

@@ -25,6 +25,10 @@ inline const std::string stays_down_event_half = " p.m.";
 // 13 on), before 1 a.m. 12 added; midnight (24) is 12 " a.m.".
 TwelveHourTime twelve_hour_time(float clock_hours);
 
+// The instant of the moon event's first estimate: the clock time (hours) on the date of the
+// night base, or on the next date when it is 12 or earlier, from the day number at 9 p.m.
+DayNumber moon_event_instant(DayNumber nine_pm, float first_estimate);
+
 // Moves the current day number to 9 p.m. and then to the moon event, and fills fields 8 to 14
 // of the record. Returns how the moon's path met the altitude: crosses, or the moon stays up or
 // down all night (then fields 12 to 14 hold the values above).

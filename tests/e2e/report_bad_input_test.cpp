@@ -1,0 +1,92 @@
+// Site texts and replies of every kind give a report, the question again, or a clean failure
+// report: never a hang, a crash, a NaN or an infinity, or a record that is not 90 bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/report_session.h"
+#include "tests/support/run_program.h"
+
+namespace {
+
+struct Case {
+  const char* what;
+  std::string site;
+  std::vector<std::string> replies;  // after the case question
+  std::size_t nights;                // the records the file must hold
+};
+
+// Counts the occurrences of the text.
+std::size_t count_of(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
+void expect_clean_report(const ReportSession& session, const Case& c) {
+  EXPECT_EQ(session.run.status, 0) << c.what;
+  for (const char* bad : {"nan", "NaN", "inf", "Inf", "%"})
+    EXPECT_EQ(session.run.output.find(bad), std::string::npos) << c.what << ": " << bad;
+  EXPECT_EQ(count_of(session.report_pass, "\nSun "), c.nights) << c.what;
+  EXPECT_EQ(count_of(session.report_pass, "\nMoon\n"), c.nights) << c.what;
+  const std::string file = report_file(session);
+  EXPECT_EQ(file.size(), 90 * c.nights) << c.what;
+  for (const std::string& line : record_lines(file)) {
+    EXPECT_EQ(line.size(), 88u) << c.what << ": " << line;
+    const std::string mark = line.substr(73, 3), half = line.substr(83, 5);
+    EXPECT_TRUE(mark == "  S" || mark == "  R") << c.what << ": " << line;
+    EXPECT_TRUE(half == " a.m." || half == " p.m.") << c.what << ": " << line;
+  }
+}
+
+TEST(ReportBadInput, SiteTextsOfEveryKindGiveAReport) {
+  const Case cases[] = {
+      {"texts that are no numbers", site_file("", "40abc", "W", ""), {"", "3", ""}, 3},
+      {"huge values", site_file("Far", "1E+30", "1E+30", "1E+30"), {"", "3", ""}, 3},
+      {"negative zeros", site_file("Zero", "-0", "-0", "-0"), {"", "3", ""}, 3},
+      {"the north pole", site_file("Pole", "90", "0", "0"), {"", "3", "n", "1990,6,21"}, 3},
+      {"the south pole in winter", site_file("Pole", "-90", "0", "0"), {"", "3", "n", "1990,6,21"}, 3},
+      {"latitude 1000, zone 99", site_file("Nowhere", "1000", "-84.39", "99"), {"", "3", ""}, 3},
+      {"latitude 80, a month", site_file("Svalbard", "80", "15", "1"), {"", "30", ""}, 30},
+  };
+  for (const Case& c : cases) expect_clean_report(run_report_session(c.site, c.replies), c);
+}
+
+TEST(ReportBadInput, DatesOfEveryKindGiveAReport) {
+  const Case cases[] = {
+      {"the year 90", atlanta, {"", "2", "n", "90,6,14"}, 2},
+      {"a month of 12.5", atlanta, {"", "2", "n", "1990,12.5,1"}, 2},
+      {"the year 1E+30", atlanta, {"", "2", "n", "1E+30,6,14"}, 2},
+      {"a day of 1E+30", atlanta, {"", "2", "n", "1990,1,1E+30"}, 2},
+      {"a day of 0 and a negative day", atlanta, {"", "2", "n", "1990,3,-40"}, 2},
+      {"day labels past 999", atlanta, {"", "12", "n", "1990,1,995"}, 12},
+  };
+  for (const Case& c : cases) expect_clean_report(run_report_session(c.site, c.replies), c);
+}
+
+TEST(ReportBadInput, ManyNightsAreReportedInFull) {
+  const Case c{"a thousand nights", atlanta, {"", "1000", "n", "2026,1,1"}, 1000};
+  const ReportSession session = run_report_session(c.site, c.replies, "1990-06-14", 120);
+  expect_clean_report(session, c);
+  // The labels run 1 to 999, then their last three digits: 1000 is 000.
+  const auto lines = record_lines(report_file(session));
+  ASSERT_EQ(lines.size(), 1000u);
+  EXPECT_EQ(lines[998].substr(0, 3), "999");
+  EXPECT_EQ(lines[999].substr(0, 3), "000");
+}
+
+TEST(ReportBadInput, AYearBeyondSinglePrecisionEndsWithOverflow) {
+  const ReportSession session = run_report_session(atlanta, {"", "2", "n", "1E+37,6,14"});
+  const std::string& output = session.run.output;
+  const std::string ending =
+      "? 1E+37,6,14\nOverflow in computing the night's sun and moon\n"
+      "Hit any key to return to system\n";
+  ASSERT_GE(output.size(), ending.size());
+  EXPECT_EQ(output.substr(output.size() - ending.size()), ending);
+  EXPECT_EQ(session.run.status, 1);
+  EXPECT_EQ(report_file(session), "");
+}
+
+}  // namespace
