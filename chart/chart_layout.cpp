@@ -4,11 +4,11 @@
 
 namespace {
 
-constexpr float chart_area_width = 600;  // pixels, both display kinds
-constexpr float cga_chart_height = 180;  // pixels
-constexpr float ega_chart_height = 300;  // pixels
-constexpr float chart_hours = 16;        // 4 p.m. to 8 a.m.
-constexpr double top_hour_pm = 4;        // hours after noon at the top of the chart
+constexpr float chart_area_width = 600;     // pixels, both display kinds
+constexpr float cga_chart_height = 180;     // pixels
+constexpr float ega_chart_height = 300;     // pixels
+constexpr float chart_hours = 16;           // 4 p.m. to 8 a.m.
+constexpr double top_hour_pm = 4;           // hours after noon at the top of the chart
 constexpr double morning_offset_hours = 8;  // hours from 4 p.m. to midnight
 
 }  // namespace

@@ -6,14 +6,14 @@
 #include "app/program_state.h"
 
 struct ChartLayout {
-  float chart_width = 0;   // pixels: 600
-  float chart_height = 0;  // pixels: 180 (CGA) or 300 (EGA)
-  float night_count = 0;   // nights to draw, not rounded; may be fractional or negative
-  float night_width = 0;   // pixels per night column: chart width / night count
-  float hours_shown = 0;   // 16: 4 p.m. at the top, 8 a.m. at the bottom
-  float hour_height = 0;   // pixels per hour, not rounded: 11.25 (CGA) or 18.75 (EGA)
-  std::string graph_label; // written under the chart; empty unless the user gave one
-  std::string record_text; // the last record text read; empty before the first read
+  float chart_width = 0;    // pixels: 600
+  float chart_height = 0;   // pixels: 180 (CGA) or 300 (EGA)
+  float night_count = 0;    // nights to draw, not rounded; may be fractional or negative
+  float night_width = 0;    // pixels per night column: chart width / night count
+  float hours_shown = 0;    // 16: 4 p.m. at the top, 8 a.m. at the bottom
+  float hour_height = 0;    // pixels per hour, not rounded: 11.25 (CGA) or 18.75 (EGA)
+  std::string graph_label;  // written under the chart; empty unless the user gave one
+  std::string record_text;  // the last record text read; empty before the first read
 };
 
 // A layout with the chart area of the display kind and nothing else set yet.

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float label_row = 24;       // the row under the chart
+constexpr float label_row = 24;  // the row under the chart
 constexpr double screen_centre_column = 40;
 constexpr float wait_row = 1;
 constexpr float wait_column = 1;

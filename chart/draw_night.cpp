@@ -7,28 +7,30 @@
 namespace {
 
 // EGA colour numbers of the chart's elements; on CGA everything is the mode's white.
-constexpr float night_line_colour = 4;   // red
-constexpr float hour_colour = 2;         // green: day numbers, ticks, midnight line, hour marks
-constexpr float sun_colour = 14;         // yellow
-constexpr float twilight_colour = 1;     // blue
-constexpr float moon_colour = 7;         // light grey
+constexpr float night_line_colour = 4;  // red
+constexpr float hour_colour = 2;        // green: day numbers, ticks, midnight line, hour marks
+constexpr float sun_colour = 14;        // yellow
+constexpr float twilight_colour = 1;    // blue
+constexpr float moon_colour = 7;        // light grey
 constexpr float black = 0;
 
-constexpr double night_line_top = 1;        // pixels down: the night line and the setting moon's bar end here
-constexpr float day_number_drop = 10;       // pixels below the night line's foot
-constexpr double short_tick_length = 5;     // pixels right of the night line, every hour
+// Pixels down to where the night line and the bar of a setting moon end at the top.
+constexpr double night_line_top = 1;
+constexpr float day_number_drop = 10;         // pixels below the night line's foot
+constexpr double short_tick_length = 5;       // pixels right of the night line, every hour
 constexpr double long_tick_share = 1.0 / 12;  // of the night width, left of the line
-constexpr int long_tick_hours[] = {2, 5, 11, 14};  // hours below 4 p.m.: 6 p.m., 9 p.m., 3 a.m., 6 a.m.
-constexpr int midnight_hours = 8;           // hours below 4 p.m.
-constexpr double hour_mark_share = 0.25;    // of the night width, left of the line
-constexpr double hour_mark_offset = 6;      // pixels right of that
-constexpr int first_evening_mark = 4;       // 4 p.m. to 12 (midnight) on the evening scale
+// Hours below 4 p.m. with a long tick too: 6 p.m., 9 p.m., 3 a.m. and 6 a.m.
+constexpr int long_tick_hours[] = {2, 5, 11, 14};
+constexpr int midnight_hours = 8;         // hours below 4 p.m.
+constexpr double hour_mark_share = 0.25;  // of the night width, left of the line
+constexpr double hour_mark_offset = 6;    // pixels right of that
+constexpr int first_evening_mark = 4;     // 4 p.m. to 12 (midnight) on the evening scale
 constexpr int last_evening_mark = 12;
-constexpr int first_morning_mark = 1;       // 1 a.m. to 8 a.m. on the morning scale
+constexpr int first_morning_mark = 1;  // 1 a.m. to 8 a.m. on the morning scale
 constexpr int last_morning_mark = 8;
-constexpr double sun_radius_share = 0.2;    // of the hour height
-constexpr float sun_aspect = 0.85f;         // vertical over horizontal radius
-constexpr double moon_bar_share = 0.5;      // of the night width, left of the line
+constexpr double sun_radius_share = 0.2;  // of the hour height
+constexpr float sun_aspect = 0.85f;       // vertical over horizontal radius
+constexpr double moon_bar_share = 0.5;    // of the night width, left of the line
 
 // Positions far beyond the 16-bit pixel range are held at this bound, still beyond it, so that
 // the surface reports "Overflow" for them rather than meeting a value too large for a float.
@@ -78,7 +80,6 @@ void draw_twilight(GraphicsSurface& surface, const ChartLayout& layout, const Ni
                    double x) {
   const double evening_y = y_for_pm_hours(layout, night.twilight_end_pm);
   line(surface, x, evening_y, x - layout.night_width, evening_y);
-  select_colour(surface, twilight_colour);
   const double morning_y = y_for_am_hours(layout, night.twilight_begin_am);
   line(surface, x, morning_y, x - layout.night_width, morning_y);
 }
@@ -107,7 +108,8 @@ void draw_night_marks(GraphicsSurface& surface, const ChartLayout& layout, const
   select_colour(surface, hour_colour);
   draw_day_number(surface, font, layout.record_text);
   draw_hour_ticks(surface, layout, x);
-  if (night == 1 || static_cast<double>(night) == layout.night_count) draw_hour_marks(surface, font, layout, x);
+  if (night == 1 || static_cast<double>(night) == layout.night_count)
+    draw_hour_marks(surface, font, layout, x);
 
   const NightValues values = night_values(layout.record_text);
   select_colour(surface, sun_colour);

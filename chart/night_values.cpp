@@ -17,8 +17,8 @@ constexpr Stretch sunrise_stretch{25, 30};
 constexpr Stretch twilight_end_stretch{32, 36};
 constexpr Stretch twilight_begin_stretch{39, 43};
 constexpr Stretch moon_time_stretch{77, 81};
-constexpr std::size_t moon_sets_positions[] = {74, 75};       // either holds "S" when it sets
-constexpr std::size_t morning_mark_positions[] = {83, 84};    // where " a.m." may show "a."
+constexpr std::size_t moon_sets_positions[] = {74, 75};     // either holds "S" when it sets
+constexpr std::size_t morning_mark_positions[] = {83, 84};  // where " a.m." may show "a."
 constexpr std::string_view morning_mark = "a.";
 constexpr std::string_view setting_mark = "S";
 constexpr float noon_to_midnight_hours = 12;

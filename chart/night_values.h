@@ -5,13 +5,13 @@
 #include <string_view>
 
 struct NightValues {
-  std::string day_digits;        // the record text's first two characters, as they stand
-  float sunset_pm = 0;           // hours after noon
-  float sunrise_am = 0;          // clock hours
-  float twilight_end_pm = 0;     // hours after noon
-  float twilight_begin_am = 0;   // clock hours
-  float moon_time = 0;           // hours after noon; a morning time is shifted past midnight (13-24)
-  bool moon_sets = false;        // true: the moon sets at moon_time; false: it rises then
+  std::string day_digits;       // the record text's first two characters, as they stand
+  float sunset_pm = 0;          // hours after noon
+  float sunrise_am = 0;         // clock hours
+  float twilight_end_pm = 0;    // hours after noon
+  float twilight_begin_am = 0;  // clock hours
+  float moon_time = 0;          // hours after noon; a morning time is shifted past midnight (13-24)
+  bool moon_sets = false;       // true: the moon sets at moon_time; false: it rises then
 };
 
 // The values of a record text: a report file's line without its leading blanks. Characters

@@ -34,7 +34,12 @@ TEST(ChartLayout, NightWidthIsTheChartWidthSharedOut) {
     float night_width;
   };
   const Row rows[] = {
-      {1, 600}, {2, 300}, {5, 120}, {10, 60}, {12, 50}, {30, 20},
+      {1, 600},
+      {2, 300},
+      {5, 120},
+      {10, 60},
+      {12, 50},
+      {30, 20},
       {905.0f / 90, 600 / (905.0f / 90)},  // a file of 905 bytes: a little under 60 pixels
       {0.5f, 1200},                        // half a night: no night is drawn at all
       {-3, -200},                          // a negative count: no night is drawn
@@ -90,8 +95,8 @@ TEST(ChartLayout, EveningAndMorningTimesAsPixelsDown) {
       {"8 a.m. is the bottom on EGA", ega, false, 8, 300},
   };
   for (const Row& row : rows) {
-    const double y = row.evening ? y_for_pm_hours(row.layout, row.hours)
-                                 : y_for_am_hours(row.layout, row.hours);
+    const double y =
+        row.evening ? y_for_pm_hours(row.layout, row.hours) : y_for_am_hours(row.layout, row.hours);
     EXPECT_DOUBLE_EQ(y, row.y) << row.what;
   }
 }

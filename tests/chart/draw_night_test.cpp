@@ -58,7 +58,7 @@ TEST(DrawNight, DayNumbersOfTwoNightsOnEgaStandOnRow310) {
   add_digit(day_numbers, 1, 302, 310);
   add_digit(day_numbers, 2, 297, 310);  // after a 1 the first digit starts 3 pixels left
   add_digit(day_numbers, 7, 598, 310);
-  day_numbers.insert({598, 310});       // the dot left at the 7's start point
+  day_numbers.insert({598, 310});  // the dot left at the 7's start point
   EXPECT_EQ(lit_pixels(chart.surface, 0, 301, 639, 349), day_numbers);
   for (const auto& [x, y] : day_numbers) EXPECT_EQ(pixel_at(chart.surface, x, y), 2);
 }
@@ -72,7 +72,8 @@ TEST(DrawNight, HourTicksAndTheMidnightLine) {
   const int x = 40;
   for (int hour = 0; hour <= 16; ++hour) {
     const int y = rounded(hour * 11.25);
-    for (int tick_x = x; tick_x <= x + 5; ++tick_x) EXPECT_EQ(pixel_at(chart.surface, tick_x, y), 1);
+    for (int tick_x = x; tick_x <= x + 5; ++tick_x)
+      EXPECT_EQ(pixel_at(chart.surface, tick_x, y), 1);
     EXPECT_EQ(pixel_at(chart.surface, x + 6, y), 0) << hour;
     const bool long_tick = hour == 2 || hour == 5 || hour == 11 || hour == 14;
     if (hour == 8) {
@@ -112,8 +113,8 @@ PixelSet hour_marks(double mark_x, double hour_height) {
 
 // Values that keep the night's own lines clear of the rows of the hour marks; on EGA the
 // twilight lines cross the marks' columns on the rows 66 and 253, the moon bar on the row 122.
-const ReportLineValues clear_of_marks = {.sunset_pm = 5.2, .twilight_end_pm = 7.5,
-                                         .twilight_begin_am = 5.5};
+const ReportLineValues clear_of_marks = {
+    .sunset_pm = 5.2, .twilight_end_pm = 7.5, .twilight_begin_am = 5.5};
 constexpr int ega_rows_across[] = {66, 122, 150, 253};  // 150: the midnight line
 
 TEST(DrawNight, HourMarksBesideTheFirstAndTheLastNight) {
@@ -195,10 +196,13 @@ TEST(DrawNight, MoonBarsOnEga) {
   };
   const Row rows[] = {
       {"setting at 10.5 p.m.: up from the top until 122",
-       {.day_label = 5, .moon_event_mark = "  S", .moon_event_time = 10.5}, 1, 122},
+       {.day_label = 5, .moon_event_mark = "  S", .moon_event_time = 10.5},
+       1,
+       122},
       {"rising at 2 a.m.: up from 188 (187.5) to the bottom",
        {.day_label = 5, .moon_event_mark = "  R", .moon_event_time = 2, .moon_event_half = " a.m."},
-       188, 300},
+       188,
+       300},
   };
   for (const Row& row : rows) {
     Chart chart = chart_of(DisplayKind::ega, 2);
@@ -208,16 +212,22 @@ TEST(DrawNight, MoonBarsOnEga) {
     for (int bar_y = 0; bar_y <= 301; ++bar_y) {
       const bool in_bar = bar_y >= row.bar_from && bar_y <= row.bar_to;
       const int value = pixel_at(chart.surface, 150, bar_y);
-      if (in_bar) EXPECT_EQ(value, 7) << row.what << " y " << bar_y;
-      else if (value == 7) ADD_FAILURE() << row.what << ": bar beyond its end at y " << bar_y;
+      if (in_bar)
+        EXPECT_EQ(value, 7) << row.what << " y " << bar_y;
+      else if (value == 7)
+        ADD_FAILURE() << row.what << ": bar beyond its end at y " << bar_y;
     }
   }
 }
 
 TEST(DrawNight, EgaColoursOfEachGroup) {
   Chart chart = chart_of(DisplayKind::ega, 2);
-  draw_whole_night(chart, 1, {.day_label = 15, .sunset_pm = 5.2, .sunrise_am = 6.5,
-                              .twilight_end_pm = 7.5, .twilight_begin_am = 5.5});
+  draw_whole_night(chart, 1,
+                   {.day_label = 15,
+                    .sunset_pm = 5.2,
+                    .sunrise_am = 6.5,
+                    .twilight_end_pm = 7.5,
+                    .twilight_begin_am = 5.5});
   EXPECT_EQ(pixel_at(chart.surface, 300, 100), 4) << "night line";
   EXPECT_EQ(pixel_at(chart.surface, 304, 38), 2) << "short tick";
   EXPECT_EQ(pixel_at(chart.surface, 10, 150), 2) << "midnight line";

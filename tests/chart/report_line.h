@@ -19,8 +19,8 @@ inline std::string report_line(const ReportLineValues& v) {
   char line[128];
   std::snprintf(line, sizeof line, "%3d%7.2f%7.2f%7.2f%7.2f%7.2f%7.2f%7.2f%7.2f%7.2f%7.2f%s%7.2f%s",
                 v.day_label, 12.34, -5.67, v.sunset_pm, v.sunrise_am, v.twilight_end_pm,
-                v.twilight_begin_am, 20.5, 18.25, 10.2, 124.5, v.moon_event_mark,
-                v.moon_event_time, v.moon_event_half);
+                v.twilight_begin_am, 20.5, 18.25, 10.2, 124.5, v.moon_event_mark, v.moon_event_time,
+                v.moon_event_half);
   return line;
 }
 

@@ -31,7 +31,8 @@ std::string random_bytes(Random& random, int length) {
 std::string random_text(Random& random, int length) {
   static const char alphabet[] = " 0123456789.+-ESDa,\"&HO\t\x1a";
   std::string text;
-  for (int i = 0; i < length; ++i) text.push_back(alphabet[between(random, 0, sizeof alphabet - 2)]);
+  for (int i = 0; i < length; ++i)
+    text.push_back(alphabet[between(random, 0, sizeof alphabet - 2)]);
   return text;
 }
 
@@ -42,8 +43,8 @@ std::string random_line_end(Random& random) {
 
 // A report line with values of any size, day labels of one to three digits.
 std::string random_record(Random& random) {
-  static const double values[] = {0, 0.5, 5.38, 6.05, 11.99, 12.5, 13, 23.99, -5.4,
-                                  99.99, 999.99, 9999.99, -999.99, 1e5};
+  static const double values[] = {0,     0.5,  5.38,  6.05,   11.99,   12.5,    13,
+                                  23.99, -5.4, 99.99, 999.99, 9999.99, -999.99, 1e5};
   static const char* const marks[] = {"  S", "  R", "   ", "SSS"};
   static const char* const halves[] = {" a.m.", " p.m.", "a.a.a", "     "};
   ReportLineValues line;
@@ -70,9 +71,12 @@ std::string damaged_record(Random& random) {
 std::string random_file(Random& random) {
   std::string bytes;
   switch (between(random, 0, 7)) {
-    case 0: return "";
-    case 1: return random_bytes(random, between(random, 1, 4000));
-    case 2: return random_text(random, between(random, 100000, 400000));  // one huge line
+    case 0:
+      return "";
+    case 1:
+      return random_bytes(random, between(random, 1, 4000));
+    case 2:
+      return random_text(random, between(random, 100000, 400000));  // one huge line
     case 3:
       for (int n = between(random, 1, 80); n > 0; --n)
         bytes += random_text(random, between(random, 0, 200)) + random_line_end(random);
@@ -94,7 +98,8 @@ std::string random_file(Random& random) {
       for (int n = between(random, 1, 20); n > 0; --n) {
         std::string line = "  5";
         for (int field = 0; field < 12; ++field)
-          line += one_of(random, {"  1E+38", " -1E+38", "  9E+99", "   -0.0", " 1.5E-9", "  &HFFF"});
+          line +=
+              one_of(random, {"  1E+38", " -1E+38", "  9E+99", "   -0.0", " 1.5E-9", "  &HFFF"});
         bytes += line + "\r\n";
       }
       return bytes;
@@ -102,8 +107,9 @@ std::string random_file(Random& random) {
 }
 
 std::string random_nights_reply(Random& random) {
-  static const char* const replies[] = {"", "", "", "", "1", "2", "7", "12.5", "0.5", "-3",
-                                        "60", "400", "1E+30", "1E-30", "0.0001", "99999"};
+  static const char* const replies[] = {"",      "",      "",       "",     "1",  "2",
+                                        "7",     "12.5",  "0.5",    "-3",   "60", "400",
+                                        "1E+30", "1E-30", "0.0001", "99999"};
   return one_of(random, replies);
 }
 
@@ -147,7 +153,8 @@ int chart_all(const std::filesystem::path& folder, const std::vector<Chart>& cha
     if (run.status == 1) {
       ++failures;
       EXPECT_TRUE(is_failure_of_a_file(run.output))
-          << file << ":\n" << run.output.substr(run.output.rfind("Filename to Graph"));
+          << file << ":\n"
+          << run.output.substr(run.output.rfind("Filename to Graph"));
     } else {
       EXPECT_EQ(run.status, 0) << file << " (crash or hang)";
       EXPECT_EQ(last, charts.size() - 1) << "input ended early at " << file;

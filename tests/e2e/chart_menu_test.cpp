@@ -136,9 +136,9 @@ TEST(ChartFromMenu, TwoNightsOnEga) {
     for (int hour = 0; hour <= 16; ++hour)  // short ticks every 18.75 pixels down to 300
       for (int x = line + 1; x <= line + 5; ++x)
         EXPECT_EQ(value_at(chart, x, rounded(hour * 18.75)), 2) << line << " hour " << hour;
-    const int mark_x = line - 75 + 6;  // 231 and 531
-    EXPECT_EQ(value_at(chart, mark_x, 0), 2);        // 4 p.m.: the 4's stem on row 0
-    std::vector<int> left_of_5;                      // 5 p.m. at 18.75, standing on row 19
+    const int mark_x = line - 75 + 6;          // 231 and 531
+    EXPECT_EQ(value_at(chart, mark_x, 0), 2);  // 4 p.m.: the 4's stem on row 0
+    std::vector<int> left_of_5;                // 5 p.m. at 18.75, standing on row 19
     for (int y = 14; y <= 19; ++y) left_of_5.push_back(value_at(chart, mark_x - 2, y));
     EXPECT_EQ(left_of_5, (std::vector<int>{2, 2, 2, 0, 2, 0})) << line;
   }
@@ -180,7 +180,9 @@ TEST(ChartFromMenu, SunsetAndSunriseOnCga) {
 TEST(ChartFromMenu, MoonBarsOnEga) {
   const std::string file = report_file({
       report_line({.day_label = 5, .moon_event_mark = "  S", .moon_event_time = 10.5}),
-      report_line({.day_label = 6, .moon_event_mark = "  R", .moon_event_time = 2,
+      report_line({.day_label = 6,
+                   .moon_event_mark = "  R",
+                   .moon_event_time = 2,
                    .moon_event_half = " a.m."}),
   });
   const Charted charted = chart_file(file, {.display = "E"});
@@ -253,15 +255,20 @@ TEST(ChartFromMenu, FractionalAndNegativeNightCounts) {
 }
 
 TEST(ChartFromMenu, ThreeDigitDayLabelsAreReadLikeTwoDigitOnes) {
-  const ReportLineValues night = {.day_label = 97, .sunset_pm = 5.5, .sunrise_am = 6.5,
-                                  .twilight_end_pm = 7.25, .twilight_begin_am = 4.75,
-                                  .moon_event_mark = "  S", .moon_event_time = 1.5,
+  const ReportLineValues night = {.day_label = 97,
+                                  .sunset_pm = 5.5,
+                                  .sunrise_am = 6.5,
+                                  .twilight_end_pm = 7.25,
+                                  .twilight_begin_am = 4.75,
+                                  .moon_event_mark = "  S",
+                                  .moon_event_time = 1.5,
                                   .moon_event_half = " a.m."};
   const Charted charted = chart_file(nights_file(6, night), {.display = "E"});  // 97 to 102
   const SavedChart& chart = charted.chart;
   for (int night_index = 1; night_index <= 6; ++night_index) {
     const int x = night_index * 100;
-    EXPECT_EQ(value_at(chart, x + 4, rounded(1.5 * 18.75)), 14) << "sunset of night " << night_index;
+    EXPECT_EQ(value_at(chart, x + 4, rounded(1.5 * 18.75)), 14)
+        << "sunset of night " << night_index;
     EXPECT_EQ(value_at(chart, x + 4, rounded(14.5 * 18.75)), 14) << "sunrise " << night_index;
     EXPECT_EQ(value_at(chart, x - 20, rounded(3.2 * 18.75)), 1) << "twilight end " << night_index;
     EXPECT_EQ(value_at(chart, x - 20, rounded(12.7 * 18.75)), 1) << "twilight " << night_index;

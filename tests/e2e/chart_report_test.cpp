@@ -19,9 +19,9 @@ ReportRun run_report_and_chart(const std::string& display, const std::string& fi
   const auto folder = fresh_test_folder();
   write_file_bytes(folder / "SITE.cfg", mid_latitude_site);
   const std::string replies = display + "\n\n" + file_name + "\n" + nights + "\n\n\n";
-  ProgramRun run = run_program({"--display=none", std::string("--save-chart=") + chart_png,
-                                "--today=" + today},
-                               replies, folder);
+  ProgramRun run =
+      run_program({"--display=none", std::string("--save-chart=") + chart_png, "--today=" + today},
+                  replies, folder);
   return {run, folder};
 }
 

@@ -63,10 +63,10 @@ inline std::string nights_file(int nights, ReportLineValues line) {
 }
 
 struct MenuChart {
-  std::string_view display = "C";  // the answer to "CGA or EGA"
-  std::string_view file_name = ""; // the answer to "Filename to Graph = "
-  std::string_view nights = "";    // the answer to "Number of days (leave blank for all) "
-  std::string_view label = "";     // the answer to "Enter Graph Label "
+  std::string_view display = "C";   // the answer to "CGA or EGA"
+  std::string_view file_name = "";  // the answer to "Filename to Graph = "
+  std::string_view nights = "";     // the answer to "Number of days (leave blank for all) "
+  std::string_view label = "";      // the answer to "Enter Graph Label "
 };
 
 // The replies from the banner to the chart's wait; the input then ends at the next banner.
