@@ -1,0 +1,50 @@
+#include "chart/night_record.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "console/files.h"
+#include "tests/chart/report_line.h"
+
+namespace {
+
+std::filesystem::path written_file(const std::string& bytes) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("kestavo_night_record_" + std::to_string(::getpid()) + ".TWI");
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+TEST(NightRecord, ReadsEachLineWithoutItsLeadingBlanksUntilTheFileEnds) {
+  const std::string day7 = report_line({.day_label = 7});
+  const std::string day15 = report_line({.day_label = 15});
+  const auto path = written_file(day7 + "\r\n" + day15 + "\r\n");
+  open_text_file(path.string(), FileMode::reading, report_channel);
+  ChartLayout layout;
+  ASSERT_TRUE(read_night_record(layout));
+  EXPECT_EQ(layout.record_text, day7.substr(2));
+  ASSERT_TRUE(read_night_record(layout));
+  EXPECT_EQ(layout.record_text, day15.substr(1));
+  EXPECT_FALSE(read_night_record(layout));
+  EXPECT_EQ(layout.record_text, day15.substr(1)) << "the last record text read stays";
+  close_all_files();
+  std::filesystem::remove(path);
+}
+
+TEST(NightRecord, ReadFailuresAreQuiet) {
+  ChartLayout layout;
+  close_all_files();
+  EXPECT_FALSE(read_night_record(layout)) << "no file open on the channel";
+
+  const auto path = written_file("\x1a" + report_line({}) + "\r\n");  // Ctrl-Z ends the file
+  open_text_file(path.string(), FileMode::reading, report_channel);
+  EXPECT_FALSE(read_night_record(layout));
+  EXPECT_EQ(layout.record_text, "");
+  close_all_files();
+  std::filesystem::remove(path);
+}
+
+}  // namespace
