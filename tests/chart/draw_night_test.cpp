@@ -85,6 +85,16 @@ TEST(DrawNight, HourTicksAndTheMidnightLine) {
       EXPECT_EQ(pixel_at(chart.surface, x - 3, y), 0) << hour;
     }
   }
+  // Two nights on EGA: the long ticks a twelfth of the 300-pixel night wide, from 275 to 300.
+  Chart wide = chart_of(DisplayKind::ega, 2);
+  draw_whole_night(wide, 1, clear_of_ticks);
+  for (const int hour : {2, 5, 11, 14}) {
+    const int y = rounded(hour * 18.75);
+    EXPECT_EQ(pixel_at(wide.surface, 274, y), 0) << hour;
+    for (int tick_x = 275; tick_x <= 300; ++tick_x) EXPECT_EQ(pixel_at(wide.surface, tick_x, y), 2);
+  }
+  EXPECT_EQ(pixel_at(wide.surface, 299, rounded(3 * 18.75)), 0) << "no long tick at 7 p.m.";
+
   EXPECT_EQ(pixel_at(chart.surface, 18, 22), 1);  // night 1's long ticks on the rows 22, 56,
   EXPECT_EQ(pixel_at(chart.surface, 18, 56), 1);  // 124 and 158 from x = 18
   EXPECT_EQ(pixel_at(chart.surface, 18, 124), 1);
