@@ -1,0 +1,229 @@
+#!/usr/bin/env python3
+"""The report's sun and moon times against the PyEphem ephemeris.
+
+For three sites and a year of nights in each of 1950, 1990, 2026 and 2100, runs report_nights
+(the report's own computation of every night's record) and finds the same events with PyEphem,
+defined alike: sunset and sunrise as the sun's centre at -0:50, the end and the beginning of
+twilight as its centre at -18 degrees, the moon's setting or rising as its upper limb at -0:34
+as seen from the site, all without refraction (pressure 0), each the first such event after
+local noon of the night's date, in the site's zone. Every search is a fixed scan of the
+altitude in steps, refined by a fixed number of halvings, so it always ends.
+
+Passes when every sun event is within 10 minutes and every moon event within 15 minutes, and
+the nights without an event agree (apart from nights on the edge, whose dark spell is short).
+"""
+import datetime
+import math
+import subprocess
+import sys
+from concurrent.futures import ProcessPoolExecutor
+
+import ephem
+
+SITES = [  # name, latitude (north +), longitude (east +), zone offset (hours)
+    ("Atlanta", "33.75", "-84.39", "-5"),
+    ("London", "51.5", "-0.12", "0"),
+    ("Sydney", "-33.87", "151.2", "10"),
+]
+YEARS = [1950, 1990, 2026, 2100]
+
+SUN_TOLERANCE_MINUTES = 10
+MOON_TOLERANCE_MINUTES = 15
+SUNSET_ALTITUDE = -50 / 60          # degrees, the sun's centre
+TWILIGHT_ALTITUDE = -18.0           # degrees, the sun's centre
+MOON_LIMB_ALTITUDE = -34 / 60       # degrees, the moon's upper limb
+STEP_MINUTES = 10                   # scan step of the altitude
+HALVINGS = 12                       # refinement: 10 minutes / 2^12 is about 0.15 s
+SUN_SCAN_HOURS = 24
+MOON_SCAN_HOURS = 26                # the next moonset or moonrise comes within 24.9 hours
+EDGE_DARK_SPELL_HOURS = 1.5         # a disagreement about twilight all night is allowed when
+                                    # the dark spell of the side that has one is shorter
+
+HOURS_PER_DAY = 24.0
+
+
+def record_values(line):
+    """The values of one report_nights line, in local clock hours (24-hour clock)."""
+    field = lambda first, last: float(line[first - 1:last])
+    mark, half = line[73:76], line[83:88]
+    moon_time = field(77, 83)
+    if half == " p.m.":
+        # 12.xx p.m. is the hour after noon; 12.00 p.m. is also what an evening time in the
+        # last 18 seconds before midnight rounds to (11:59 p.m. on the console).
+        moon_clocks = [moon_time] if moon_time >= 12 else [moon_time + 12]
+        if line[76:83] == "  12.00":
+            moon_clocks.append(24.0)
+    else:
+        moon_clocks = [moon_time - 12 if moon_time >= 12 else moon_time]
+    paths = line[89:92]
+    return {
+        "sunset": field(18, 24) + 12,
+        "sunrise": field(25, 31),
+        "twilight_end": field(32, 38) + 12,
+        "twilight_begin": field(39, 45),
+        "moon_sets": mark == "  S",
+        "moon": moon_clocks,
+        "sun_path": paths[0],
+        "twilight_path": paths[1],
+        "moon_path": paths[2],
+    }
+
+
+def report_nights(tool, site, year):
+    nights = (datetime.date(year + 1, 1, 1) - datetime.date(year, 1, 1)).days
+    _, latitude, longitude, zone = site
+    output = subprocess.run([tool, latitude, longitude, zone, str(year), "1", "1", str(nights)],
+                            check=True, capture_output=True, text=True).stdout
+    return [record_values(line) for line in output.splitlines()]
+
+
+class Scan:
+    """An altitude function sampled over a span from a start instant (ephem dates, days)."""
+
+    def __init__(self, altitude, start, hours):
+        self.altitude = altitude
+        self.start = start
+        self.step = STEP_MINUTES / (60 * HOURS_PER_DAY)
+        count = int(hours * 60 / STEP_MINUTES) + 1
+        self.times = [start + i * self.step for i in range(count)]
+        self.values = [altitude(t) for t in self.times]
+
+    def first_crossing(self, level, downward):
+        """The first instant at which the altitude passes the level downward (or upward);
+        None when it does not within the span."""
+        for i in range(len(self.times) - 1):
+            before, after = self.values[i] - level, self.values[i + 1] - level
+            if (downward and before > 0 >= after) or (not downward and before <= 0 < after):
+                low, high = self.times[i], self.times[i + 1]
+                for _ in range(HALVINGS):
+                    middle = (low + high) / 2
+                    above = self.altitude(middle) > level
+                    if above == downward:
+                        low = middle
+                    else:
+                        high = middle
+                return (low + high) / 2
+        return None
+
+    def always_above(self, level):
+        return all(v > level for v in self.values)
+
+
+def observer_at(site):
+    observer = ephem.Observer()
+    observer.lat, observer.lon = site[1], site[2]
+    observer.elevation = 0
+    observer.pressure = 0  # no refraction: the model's altitudes include it
+    return observer
+
+
+def altitude_function(observer, body, limb):
+    def altitude(when):
+        observer.date = when
+        body.compute(observer)
+        return math.degrees(body.alt + (body.radius if limb else 0))
+    return altitude
+
+
+def clock_hours(when, noon):
+    """Local clock hours of an instant, counted from local noon (12 = noon)."""
+    return 12 + (when - noon) * HOURS_PER_DAY
+
+
+def minutes_apart(ours, theirs):
+    """The difference of two clock times (hours) in minutes, across midnight."""
+    return ((ours - theirs + 12) % 24 - 12) * 60
+
+
+def compare_site_year(task):
+    tool, site, year = task
+    zone = float(site[3])
+    observer = observer_at(site)
+    sun_altitude = altitude_function(observer, ephem.Sun(), limb=False)
+    moon_altitude = altitude_function(observer, ephem.Moon(), limb=True)
+    worst = {"sunset": 0.0, "sunrise": 0.0, "twilight_end": 0.0, "twilight_begin": 0.0,
+             "moon": 0.0}
+    moon_within_5 = 0
+    failures, edge_nights, twilight_nights = [], [], 0
+    records = report_nights(tool, site, year)
+    for index, ours in enumerate(records):
+        date = datetime.date(year, 1, 1) + datetime.timedelta(days=index)
+        noon_ut = datetime.datetime(date.year, date.month, date.day, 12) - datetime.timedelta(hours=zone)
+        noon = ephem.Date(noon_ut)
+        sun = Scan(sun_altitude, noon, SUN_SCAN_HOURS)
+
+        def compare(name, theirs_when, tolerance):
+            if theirs_when is None:
+                failures.append(f"{date} {name}: the ephemeris finds none")
+                return None
+            theirs = clock_hours(theirs_when, noon)
+            candidates = ours[name] if isinstance(ours[name], list) else [ours[name]]
+            difference = min((minutes_apart(c, theirs) for c in candidates), key=abs)
+            worst[name] = max(worst[name], abs(difference))
+            if abs(difference) > tolerance:
+                failures.append(f"{date} {name}: {difference:+.1f} minutes")
+            return difference
+
+        if ours["sun_path"] != "c":
+            failures.append(f"{date} sunset: the report finds none ({ours['sun_path']})")
+        else:
+            compare("sunset", sun.first_crossing(SUNSET_ALTITUDE, True), SUN_TOLERANCE_MINUTES)
+            compare("sunrise", sun.first_crossing(SUNSET_ALTITUDE, False), SUN_TOLERANCE_MINUTES)
+
+        twilight_end = sun.first_crossing(TWILIGHT_ALTITUDE, True)
+        twilight_begin = sun.first_crossing(TWILIGHT_ALTITUDE, False)
+        theirs_all_night = sun.always_above(TWILIGHT_ALTITUDE)
+        if ours["twilight_path"] == "a":
+            twilight_nights += 1
+        if ours["twilight_path"] == "c" and twilight_end is not None and twilight_begin is not None:
+            compare("twilight_end", twilight_end, SUN_TOLERANCE_MINUTES)
+            compare("twilight_begin", twilight_begin, SUN_TOLERANCE_MINUTES)
+        elif ours["twilight_path"] == "a" and theirs_all_night:
+            pass
+        else:
+            if ours["twilight_path"] == "c":
+                dark = (ours["twilight_begin"] + 24 - ours["twilight_end"]) % 24
+            elif twilight_end is not None and twilight_begin is not None:
+                dark = (twilight_begin - twilight_end) * HOURS_PER_DAY
+            else:
+                dark = HOURS_PER_DAY
+            if dark < EDGE_DARK_SPELL_HOURS:
+                edge_nights.append(date)
+            else:
+                failures.append(f"{date} twilight: report {ours['twilight_path']}, "
+                                f"ephemeris {'all night' if theirs_all_night else 'crosses'}")
+
+        if ours["moon_path"] != "c":
+            failures.append(f"{date} moon: the report finds no event ({ours['moon_path']})")
+            continue
+        moon = Scan(moon_altitude, noon, MOON_SCAN_HOURS)
+        difference = compare("moon", moon.first_crossing(MOON_LIMB_ALTITUDE, ours["moon_sets"]),
+                             MOON_TOLERANCE_MINUTES)
+        if difference is not None and abs(difference) <= 5:
+            moon_within_5 += 1
+    return site[0], year, len(records), worst, moon_within_5, twilight_nights, edge_nights, failures
+
+
+def main():
+    tool = sys.argv[1]
+    tasks = [(tool, site, year) for site in SITES for year in YEARS]
+    with ProcessPoolExecutor() as pool:
+        results = list(pool.map(compare_site_year, tasks))
+    print(f"{'site':8} {'year':>4} {'nights':>6} {'sunset':>7} {'sunrise':>7} {'tw end':>7} "
+          f"{'tw beg':>7} {'moon':>7} {'moon<=5':>7} {'tw all':>6} {'edge':>4}   (worst minutes)")
+    all_failures = []
+    for name, year, nights, worst, within_5, twilight_nights, edges, failures in results:
+        print(f"{name:8} {year:>4} {nights:>6} {worst['sunset']:7.1f} {worst['sunrise']:7.1f} "
+              f"{worst['twilight_end']:7.1f} {worst['twilight_begin']:7.1f} {worst['moon']:7.1f} "
+              f"{within_5 / nights:7.1%} {twilight_nights:>6} {len(edges):>4}")
+        all_failures += [f"{name} {failure}" for failure in failures]
+    for failure in all_failures[:50]:
+        print("FAIL", failure)
+    checked = sum(r[2] for r in results)
+    failing_nights = len({failure.split(":")[0] for failure in all_failures})
+    print(f"nights compared: {checked}, nights out of bounds: {failing_nights}")
+    return 1 if all_failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
