@@ -77,15 +77,19 @@ inline std::string desktop_command(const VirtualDesktop& desktop, const std::str
   return output;
 }
 
-// The id of the first window whose name contains the text, waiting up to timeout_ms; empty
-// when there is none.
-inline std::string find_window(const VirtualDesktop& desktop, const std::string& name,
+// The id of the first window whose title contains the text, waiting up to timeout_ms; empty
+// when there is none. (Titles are read as _NET_WM_NAME: xdotool's own name search cannot read
+// the WM_NAME that SDL writes in a UTF-8 locale.)
+inline std::string find_window(const VirtualDesktop& desktop, const std::string& title,
                                int timeout_ms) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
   do {
-    std::string id = desktop_command(desktop, "xdotool search --onlyvisible --name '" + name + "'");
-    if (const auto end = id.find('\n'); end != std::string::npos) id.resize(end);
-    if (!id.empty()) return id;
+    const std::string ids = desktop_command(desktop, "xdotool search --onlyvisible --class ''");
+    for (std::size_t at = 0, end; (end = ids.find('\n', at)) != std::string::npos; at = end + 1) {
+      const std::string id = ids.substr(at, end - at);
+      if (desktop_command(desktop, "xdotool getwindowname " + id).find(title) != std::string::npos)
+        return id;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   } while (std::chrono::steady_clock::now() < deadline);
   return {};

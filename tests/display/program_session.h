@@ -1,0 +1,162 @@
+#pragma once
+// The built kestavo binary run as a user meets it: its input kept open while the test looks at
+// what it shows, on pipes or on a pseudo-terminal whose far end the test plays.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct SessionSettings {
+  std::vector<std::string> arguments;
+  std::filesystem::path folder;
+  std::vector<std::pair<std::string, std::string>> environment;  // set, or unset when empty
+  bool on_terminal = false;  // a pseudo-terminal for input and output, else pipes
+  winsize terminal_size{30, 100, 1000, 600};  // rows, columns, pixels across, pixels down
+  std::string attributes_reply;  // what the terminal answers to the device attributes query
+};
+
+struct ProgramSession {
+  pid_t pid = -1;
+  int input = -1;   // the pipe to standard input, or the terminal's far end
+  int output = -1;  // standard output's pipe, or the terminal's far end again
+  bool on_terminal = false;
+  std::string attributes_reply;
+  std::string shown;        // everything written to standard output (and, on a terminal, echoed)
+  std::size_t queries_answered = 0;
+  bool ended = false;
+};
+
+namespace session_detail {
+
+inline void set_environment(const SessionSettings& settings) {
+  for (const auto& [name, value] : settings.environment) {
+    if (value.empty()) unsetenv(name.c_str());
+    else setenv(name.c_str(), value.c_str(), 1);
+  }
+}
+
+[[noreturn]] inline void exec_program(const SessionSettings& settings) {
+  set_environment(settings);
+  if (chdir(settings.folder.c_str()) != 0) _exit(126);
+  std::string binary = KESTAVO_BINARY;
+  std::vector<std::string> copies = settings.arguments;
+  std::vector<char*> argv{binary.data()};
+  for (auto& argument : copies) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  execv(binary.c_str(), argv.data());
+  _exit(127);
+}
+
+// Answers every device attributes query not yet answered, as the terminal would.
+inline void answer_queries(ProgramSession& session) {
+  constexpr std::string_view query = "\x1b[c";
+  std::size_t count = 0;
+  for (std::size_t at = session.shown.find(query); at != std::string::npos;
+       at = session.shown.find(query, at + 1))
+    ++count;
+  for (; session.queries_answered < count; ++session.queries_answered)
+    (void)!write(session.input, session.attributes_reply.data(), session.attributes_reply.size());
+}
+
+}  // namespace session_detail
+
+inline ProgramSession start_session(const SessionSettings& settings) {
+  ProgramSession session;
+  session.on_terminal = settings.on_terminal;
+  session.attributes_reply = settings.attributes_reply;
+  signal(SIGPIPE, SIG_IGN);
+  if (settings.on_terminal) {
+    int far_end = -1;
+    winsize size = settings.terminal_size;
+    session.pid = forkpty(&far_end, nullptr, nullptr, &size);
+    if (session.pid == 0) session_detail::exec_program(settings);
+    session.input = session.output = far_end;
+  } else {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) return session;
+    session.pid = fork();
+    if (session.pid == 0) {
+      dup2(in[0], STDIN_FILENO);
+      dup2(out[1], STDOUT_FILENO);
+      const int errors = open((settings.folder / "errors.txt").c_str(),
+                              O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(errors, STDERR_FILENO);
+      for (int fd : {in[0], in[1], out[0], out[1], errors}) close(fd);
+      session_detail::exec_program(settings);
+    }
+    close(in[0]);
+    close(out[1]);
+    session.input = in[1];
+    session.output = out[0];
+  }
+  return session;
+}
+
+// Reads what the program shows until it holds the text after position from, or time is up.
+// Returns the position of the text, or npos.
+inline std::size_t read_until(ProgramSession& session, std::string_view text, int timeout_ms,
+                              std::size_t from = 0) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  for (;;) {
+    if (session.on_terminal) session_detail::answer_queries(session);
+    const std::size_t at = session.shown.find(text, from);
+    if (at != std::string::npos) return at;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || session.ended) return std::string::npos;
+    pollfd out{session.output, POLLIN, 0};
+    if (poll(&out, 1, static_cast<int>(left.count())) <= 0) continue;
+    char buffer[65536];
+    const ssize_t got = read(session.output, buffer, sizeof buffer);
+    if (got > 0) session.shown.append(buffer, static_cast<std::size_t>(got));
+    else session.ended = true;  // the program has gone (EIO on a terminal, end on a pipe)
+  }
+}
+
+inline void send(ProgramSession& session, std::string_view text) {
+  (void)!write(session.input, text.data(), text.size());
+}
+
+// Ends the input (or hangs up the terminal), reads the rest and returns the exit status.
+inline int finish_session(ProgramSession& session, int timeout_ms = 10000) {
+  if (session.on_terminal) send(session, "\x04");  // Ctrl-D: end of input
+  else close(session.input);
+  read_until(session, std::string_view("\x01\x02never"), timeout_ms);
+  if (session.on_terminal) close(session.input);
+  else close(session.output);
+  int status = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (waitpid(session.pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(session.pid, SIGKILL);
+      waitpid(session.pid, &status, 0);
+      break;
+    }
+    usleep(10000);
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Waits until the file exists and is no longer growing.
+inline bool wait_for_file(const std::filesystem::path& path, int timeout_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  std::error_code error;
+  std::uintmax_t size = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const std::uintmax_t now = std::filesystem::file_size(path, error);
+    if (!error && now > 0 && now == size) return true;
+    size = error ? 0 : now;
+    usleep(50000);
+  }
+  return false;
+}

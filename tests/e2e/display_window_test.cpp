@@ -1,0 +1,168 @@
+// The chart in a window on a virtual desktop: what the window shows once the wait begins,
+// Enter typed into the window, and the next banner.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "gfx/display/screen_scaling.h"
+#include "gfx/png_image.h"
+#include "tests/display/program_session.h"
+#include "tests/display/virtual_desktop.h"
+#include "tests/support/run_program.h"
+
+namespace {
+
+constexpr int window_width = 1280;  // twice 640 by 480 fits 90% of the 1600 by 1200 desktop
+constexpr int window_height = 960;
+constexpr int nights = 30;
+constexpr int night_width = 20;  // 600 pixels / 30 nights
+const std::string label = "March 1990";
+
+struct Rgb {
+  int red, green, blue;
+  bool operator==(const Rgb&) const = default;
+};
+constexpr Rgb black{0, 0, 0};
+
+struct ModeCase {
+  const char* name;
+  const char* answer;        // to "CGA or EGA"
+  ScreenMode mode;
+  int rows;                  // pixels down the screen
+  double hour_height;        // pixels
+  Rgb night_line, sun_mark;  // the colours they are drawn in
+};
+
+void PrintTo(const ModeCase& mode, std::ostream* out) { *out << mode.name; }
+
+const ModeCase cga{"cga", "C", ScreenMode::cga, 200, 11.25, {255, 255, 255}, {255, 255, 255}};
+const ModeCase ega{"ega", "E", ScreenMode::ega, 350, 18.75, {0xAA, 0, 0}, {0xFF, 0xFF, 0x55}};
+
+Rgb colour_at(const RgbImage& image, int x, int y) {
+  const std::uint8_t* p = &image.rgb[(static_cast<std::size_t>(y) * image.width + x) * 3];
+  return {p[0], p[1], p[2]};
+}
+
+// Where the window shows screen pixel (x, y): its top left window pixel, by the window's rule.
+struct ShownAt {
+  std::vector<int> columns, rows;
+  ShownAt(int screen_rows)
+      : columns(nearest_sources(640, window_width)),
+        rows(nearest_sources(screen_rows, window_height)) {}
+  int column(int x) const { return first_of(columns, x); }
+  int row(int y) const { return first_of(rows, y); }
+  static int first_of(const std::vector<int>& sources, int source) {
+    for (std::size_t i = 0; i < sources.size(); ++i)
+      if (sources[i] == source) return static_cast<int>(i);
+    return -1;
+  }
+};
+
+// The sunset of a record line, hours after noon, as written in the report file.
+double sunset_of(const std::string& line) { return std::stod(line.substr(17, 7)); }
+
+std::vector<std::string> lines_of(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at + 90 <= bytes.size(); at += 90) lines.push_back(bytes.substr(at, 88));
+  return lines;
+}
+
+void check_window_chart(const ModeCase& mode, const RgbImage& shot, const RgbImage& saved,
+                        const std::string& report) {
+  // The whole window is the saved chart scaled by the window's rule.
+  const RgbImage expected = scale_image(saved, window_width, window_height);
+  int differing = 0;
+  for (std::size_t i = 0; i < shot.rgb.size(); i += 3)
+    differing += shot.rgb[i] != expected.rgb[i] || shot.rgb[i + 1] != expected.rgb[i + 1] ||
+                 shot.rgb[i + 2] != expected.rgb[i + 2];
+  EXPECT_EQ(differing, 0) << "window pixels unlike the saved chart";
+
+  const ShownAt shown(mode.rows);
+  const int bottom = static_cast<int>(16 * mode.hour_height);
+  // Night lines: two window columns a line, in the night lines' colour down the chart.
+  for (int night = 1; night <= nights; ++night) {
+    const int x = night * night_width;
+    int in_colour = 0;
+    for (int y = 1; y <= bottom; ++y) in_colour += colour_at(shot, shown.column(x), shown.row(y)) == mode.night_line;
+    EXPECT_GE(in_colour, bottom * 8 / 10) << "night line " << night;  // ticks and marks cross it
+    EXPECT_EQ(colour_at(shot, shown.column(x) + 1, shown.row(bottom / 2)),
+              colour_at(shot, shown.column(x), shown.row(bottom / 2)));
+  }
+  // Sun marks: the sunset's ring reaches its widest on either side of the night line.
+  const std::vector<std::string> records = lines_of(report);
+  ASSERT_EQ(records.size(), static_cast<std::size_t>(nights));
+  const int ring = mode.mode == ScreenMode::ega ? 4 : 2;
+  for (int night = 1; night <= nights; ++night) {
+    const int x = night * night_width;
+    const int y = static_cast<int>((sunset_of(records[night - 1]) - 4) * mode.hour_height);
+    bool found = false;
+    for (int dy = -3; dy <= 3 && !found; ++dy)
+      found = colour_at(shot, shown.column(x - ring), shown.row(y + dy)) == mode.sun_mark &&
+              colour_at(shot, shown.column(x + ring), shown.row(y + dy)) == mode.sun_mark;
+    EXPECT_TRUE(found) << "sunset mark of night " << night << " near y = " << y;
+  }
+  // The label on row 24 from column 35. On EGA nothing else is in its band of rows; on CGA
+  // the day numbers share it.
+  const int cell = mode.mode == ScreenMode::ega ? 14 : 8;
+  const int label_left = 34 * 8, label_right = label_left + 8 * static_cast<int>(label.size()) - 1;
+  int label_pixels = 0;
+  for (int y = 23 * cell; y < 24 * cell; ++y)
+    for (int x = 0; x < 640; ++x) {
+      if (colour_at(shot, shown.column(x), shown.row(y)) == black) continue;
+      const bool in_label = x >= label_left && x <= label_right;
+      if (mode.mode == ScreenMode::ega) {
+        EXPECT_TRUE(in_label) << x << "," << y;
+      }
+      label_pixels += in_label;
+    }
+  EXPECT_GT(label_pixels, 60);
+}
+
+class DisplayWindow : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(DisplayWindow, ShowsTheChartAndEndsItsWaitOnEnter) {
+  const ModeCase& mode = GetParam();
+  VirtualDesktop desktop = start_virtual_desktop(1600, 1200);
+  if (desktop.display.empty()) GTEST_SKIP() << "Xvfb could not start";
+  const auto folder = fresh_test_folder();
+  const std::string report = read_fixture("e2e/display/MAR.TWI");
+  write_file_bytes(folder / "MAR.TWI", report);
+
+  ProgramSession session = start_session(
+      {{"--display=window", "--save-chart=chart.png"},
+       folder,
+       {{"DISPLAY", desktop.display}, {"WAYLAND_DISPLAY", ""}},
+       false,
+       {},
+       ""});
+  send(session, std::string(mode.answer) + "\nF\nMAR.TWI\n\n" + label + "\n");
+  ASSERT_TRUE(wait_for_file(folder / "chart.png", 20000)) << session.shown;
+  const std::size_t waiting_from = read_until(session, "Enter Graph Label ? " + label, 5000);
+  ASSERT_NE(waiting_from, std::string::npos) << session.shown;
+
+  const std::string window = find_window(desktop, "Kestavo: MAR.TWI", 5000);
+  ASSERT_FALSE(window.empty()) << "no window named for the file charted";
+  const RgbImage shot = window_screenshot(desktop, window);
+  ASSERT_EQ(shot.width, window_width);
+  ASSERT_EQ(shot.height, window_height);
+  check_window_chart(mode, shot, read_png((folder / "chart.png").string()), report);
+  if (const char* folder_for_docs = std::getenv("KESTAVO_SCREENSHOT_DIR"))
+    write_png(shot, (std::filesystem::path(folder_for_docs) /
+                     (std::string("window_") + mode.name + ".png")).string());
+
+  // Still waiting: no banner after the chart's questions until Enter reaches the window.
+  EXPECT_EQ(read_until(session, "Kestavo", 300, waiting_from), std::string::npos);
+  desktop_command(desktop, "xdotool windowfocus --sync " + window + " key Return");
+  EXPECT_NE(read_until(session, "\fKestavo", 10000, waiting_from), std::string::npos)
+      << session.shown.substr(waiting_from);
+  EXPECT_TRUE(find_window(desktop, "Kestavo", 500).empty()) << "the window closed";
+  EXPECT_EQ(finish_session(session), 0);
+  EXPECT_EQ(read_file_bytes(folder / "errors.txt"), "");
+  stop_virtual_desktop(desktop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DisplayWindow, ::testing::Values(cga, ega),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
