@@ -89,4 +89,15 @@ TEST(ReportBadInput, AYearBeyondSinglePrecisionEndsWithOverflow) {
   EXPECT_EQ(report_file(session), "");
 }
 
+TEST(ReportBadInput, ASiteNumberBeyondSinglePrecisionEndsWithOverflow) {
+  const ReportSession session =
+      run_report_session(site_file("Far", "1E+39", "0", "0"), {"", "2", ""});
+  const std::string& output = session.run.output;
+  // The site numbers are read at the start of the night, before its date is asked for.
+  EXPECT_NE(output.find("Number of days ? 2\nOverflow in reading \"1E+39\""), std::string::npos)
+      << output;
+  EXPECT_NE(output.find("\nHit any key to return to system\n"), std::string::npos);
+  EXPECT_EQ(session.run.status, 1);
+}
+
 }  // namespace

@@ -114,4 +114,24 @@ TEST(ReportRun, SummerNightAtLatitude60WithTwilightAllNight) {
   EXPECT_EQ(file.substr(31, 14), "  12.00   0.00");
 }
 
+TEST(ReportRun, TheNextCaseShowsTheSiteAndAsksEverythingAgain) {
+  // The first case's chart is dismissed with Enter; the next pass starts with the banner.
+  const ReportSession session = run_report_session(
+      atlanta, {"", "3", "n", "1990,6,30", "", "c", "", "", "2", ""});
+  const std::string& output = session.run.output;
+  const std::size_t second_case = output.find("Observing site: Atlanta", output.find("Sun  32"));
+  ASSERT_NE(second_case, std::string::npos);
+  const std::string next = output.substr(second_case);
+  EXPECT_EQ(next.find("Observing site: Atlanta\n\nDefault output file will be SUN.TWI\n"
+                      "New name for Output file ? \nNumber of days ? 2\n"
+                      "1990          06            14\nUse default Date (Y/n)? \n\nSun  14 \n"),
+            0u);
+  EXPECT_EQ(next.find("Sun  16"), std::string::npos);
+  // The second run replaced the first one's file.
+  const auto lines = record_lines(report_file(session));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].substr(0, 3), " 14");
+  EXPECT_EQ(lines[1].substr(0, 3), " 15");
+}
+
 }  // namespace
