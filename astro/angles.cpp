@@ -31,11 +31,11 @@ float round_to_quarter(float x) {
 
 float reduce_angle(float value, float range) {
   if (!std::isfinite(value)) return range;
-  // Whole ranges come off exactly first, so that no value is too large for the steps below;
-  // for the values the routines reduce, the steps alone give the same result.
+  // All whole ranges come off at once and exactly, leaving a value in (-range, range), so that
+  // no value is too large to reduce; for the values the routines reduce this is what taking
+  // off one range after another gives. Then 0 becomes range and a value below 0 comes up.
   float w = static_cast<float>(std::fmod(double{value}, double{range}));
-  while (w >= range) w = static_cast<float>(double{w} - range);
-  while (w <= 0) w = static_cast<float>(double{w} + range);
+  if (w <= 0) w = static_cast<float>(double{w} + range);
   return w;
 }
 
