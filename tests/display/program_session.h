@@ -160,3 +160,23 @@ inline bool wait_for_file(const std::filesystem::path& path, int timeout_ms) {
   }
   return false;
 }
+
+// From the banner to the chart's wait through the case menu: the display kind, "F", the file,
+// all its nights and the label, each typed once its question is shown. False when a question
+// did not come.
+inline bool answer_chart_questions(ProgramSession& session, const std::string& display_kind,
+                                   const std::string& file, const std::string& label,
+                                   int timeout_ms = 10000) {
+  const std::string enter = session.on_terminal ? "\r" : "\n";
+  const std::pair<const char*, std::string> dialogue[] = {
+      {"CGA or EGA", display_kind}, {"F for file", "F"}, {"Filename to Graph", file},
+      {"Number of days", ""},       {"Enter Graph Label", label}};
+  std::size_t from = 0;
+  for (const auto& [question, reply] : dialogue) {
+    from = read_until(session, question, timeout_ms, from);
+    if (from == std::string::npos) return false;
+    read_until(session, "? ", timeout_ms, from);
+    send(session, reply + enter);
+  }
+  return true;
+}
