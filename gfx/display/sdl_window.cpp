@@ -122,6 +122,7 @@ bool input_waiting(int timeout_ms) {
 // process ends; the leak checker of sanitized builds is told so. (SDL itself is not shut down
 // at exit, so that the libraries it loads stay mapped and the checker can name them.)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 bool open_window(const std::string& title, std::string& error) {
