@@ -16,7 +16,6 @@
 
 #include "gfx/display/terminal_image.h"
 #include "gfx/display/text_picture.h"
-#include "gfx/png_image.h"
 
 namespace {
 
@@ -112,9 +111,7 @@ std::string picture_text(const GraphicsSurface& surface, TerminalPictureKind kin
   if (rect.width <= 0 || rect.height <= 0) return {};
   if (kind == TerminalPictureKind::sixel)
     return home + sixel_image_text(surface, rect.width, rect.height) + bottom;
-  return home + kitty_image_text(scale_image(surface_image(surface), rect.width, rect.height),
-                                 kitty_image_id) +
-         bottom;
+  return home + kitty_image_text(surface, rect.width, rect.height, kitty_image_id) + bottom;
 }
 
 }  // namespace

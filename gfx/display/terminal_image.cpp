@@ -19,6 +19,10 @@ int append_sixel_text(char* data, int size, void* text) {
   return size;
 }
 
+void append_png_bytes(png_structp png, png_bytep data, png_size_t size) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+}
+
 }  // namespace
 
 ImageRect terminal_image_rect(const TerminalGrid& grid) {
@@ -59,19 +63,36 @@ std::string sixel_image_text(const GraphicsSurface& surface, int width, int heig
   return SIXEL_FAILED(status) ? std::string{} : text;
 }
 
-std::string png_bytes(const RgbImage& image) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  png.width = static_cast<png_uint_32>(image.width);
-  png.height = static_cast<png_uint_32>(image.height);
-  png.format = PNG_FORMAT_RGB;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.rgb.data(), 0, nullptr))
+std::string indexed_png_bytes(const GraphicsSurface& surface, int width, int height) {
+  constexpr int bits_per_pixel = 4;  // 16 colours
+  constexpr int fastest_compression = 1;
+  const std::vector<std::uint8_t> values = scale_pixel_values(surface, width, height);
+  std::array<png_color, palette_size> palette{};
+  for (int value = 0; value < palette_size; ++value) {
+    const RgbColour colour = shown_colour(surface, value);
+    palette[value] = {colour.red, colour.green, colour.blue};
+  }
+  std::string bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
     return {};
-  std::string bytes(size, '\0');
-  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.rgb.data(), 0, nullptr))
-    return {};
-  bytes.resize(size);
+  }
+  png_set_write_fn(png, &bytes, append_png_bytes, nullptr);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
+               bits_per_pixel, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, palette.data(), palette_size);
+  // The screen's long runs of one colour compress well without row filters.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, fastest_compression);
+  png_write_info(png, info);
+  png_set_packing(png);  // one byte a pixel in, two pixels a byte in the file
+  for (int y = 0; y < height; ++y)
+    png_write_row(png, values.data() + static_cast<std::size_t>(y) * width);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
   return bytes;
 }
 
@@ -91,8 +112,9 @@ std::string base64_of(std::string_view bytes) {
   return text;
 }
 
-std::string kitty_image_text(const RgbImage& image, int image_id) {
-  const std::string data = base64_of(png_bytes(image));
+std::string kitty_image_text(const GraphicsSurface& surface, int width, int height,
+                             int image_id) {
+  const std::string data = base64_of(indexed_png_bytes(surface, width, height));
   std::string text;
   for (std::size_t at = 0; at < data.size() || at == 0; at += kitty_piece) {
     const bool last = at + kitty_piece >= data.size();

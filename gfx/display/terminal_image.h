@@ -1,12 +1,11 @@
 #pragma once
 // Images for terminals with an image protocol: sixel (encoded by libsixel) and the kitty
-// graphics protocol (a PNG sent in base64 pieces). Both show the screen at 4:3 by the
+// graphics protocol (a 16-colour PNG sent in base64 pieces). Both show the screen at 4:3 by the
 // nearest-neighbour rule of screen_scaling.h, sized to the terminal's cell grid.
 #include <string>
 #include <string_view>
 
 #include "gfx/display/screen_scaling.h"
-#include "gfx/png_image.h"
 #include "gfx/surface.h"
 
 struct TerminalGrid {
@@ -21,11 +20,13 @@ struct TerminalGrid {
 ImageRect terminal_image_rect(const TerminalGrid& grid);
 // The surface as one sixel image of width by height pixels in the mode's own colours.
 std::string sixel_image_text(const GraphicsSurface& surface, int width, int height);
-// The image as a kitty graphics image with the given id, placed at the cursor without
-// moving it; the terminal is asked not to reply.
-std::string kitty_image_text(const RgbImage& image, int image_id);
+// The surface as a kitty graphics image of width by height pixels with the given id, placed
+// at the cursor without moving it; the terminal is asked not to reply.
+std::string kitty_image_text(const GraphicsSurface& surface, int width, int height,
+                             int image_id);
 // Deletes the kitty image with the given id and frees its data.
 std::string kitty_delete_text(int image_id);
-// The image as PNG file bytes.
-std::string png_bytes(const RgbImage& image);
+// The surface scaled to width by height as the bytes of a 16-colour PNG file, compressed for
+// speed rather than size; empty when libpng fails.
+std::string indexed_png_bytes(const GraphicsSurface& surface, int width, int height);
 std::string base64_of(std::string_view bytes);

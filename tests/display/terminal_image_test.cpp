@@ -140,12 +140,14 @@ std::string base64_decoded(const std::string& text) {
   return bytes;
 }
 
-TEST(KittyImageText, SendsThePngInPiecesThatDecodeToTheImage) {
+TEST(KittyImageText, SendsThePngInPiecesThatDecodeToTheScaledScreen) {
   // Noise compresses badly, so the PNG needs many pieces.
-  RgbImage image{200, 150, std::vector<std::uint8_t>(200 * 150 * 3)};
+  GraphicsSurface surface;
+  set_screen_mode(surface, ScreenMode::ega);
   std::mt19937 random(7);
-  for (auto& byte : image.rgb) byte = static_cast<std::uint8_t>(random());
-  const std::string text = kitty_image_text(image, 42);
+  for (auto& value : surface.pixels) value = static_cast<std::uint8_t>(random() % 16);
+  const int width = 400, height = 300;
+  const std::string text = kitty_image_text(surface, width, height, 42);
 
   std::vector<std::string> pieces;
   for (std::size_t at = 0; at < text.size();) {
@@ -171,14 +173,15 @@ TEST(KittyImageText, SendsThePngInPiecesThatDecodeToTheImage) {
   const std::filesystem::path file = fresh_test_folder() / "kitty.png";
   write_file_bytes(file, base64_decoded(payload));
   const RgbImage back = read_png(file.string());
-  EXPECT_EQ(back.width, image.width);
-  EXPECT_EQ(back.height, image.height);
-  EXPECT_EQ(back.rgb, image.rgb);
+  EXPECT_EQ(back.width, width);
+  EXPECT_EQ(back.height, height);
+  EXPECT_TRUE(back.rgb == scale_image(surface_image(surface), width, height).rgb);
 }
 
 TEST(KittyImageText, SendsASmallImageInOnePiece) {
-  RgbImage image{4, 3, std::vector<std::uint8_t>(4 * 3 * 3, 0)};
-  const std::string text = kitty_image_text(image, 1);
+  GraphicsSurface surface;
+  set_screen_mode(surface, ScreenMode::cga);
+  const std::string text = kitty_image_text(surface, 4, 3, 1);
   EXPECT_EQ(text.rfind("\x1b_Ga=T,f=100,i=1,q=2,C=1,m=0;", 0), 0u);
   EXPECT_EQ(text.find("\x1b_G", 1), std::string::npos);
   EXPECT_EQ(kitty_delete_text(1), "\x1b_Ga=d,d=I,i=1,q=2\x1b\\");
