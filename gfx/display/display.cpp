@@ -52,8 +52,8 @@ bool desktop_reachable() {
 bool try_window(bool report_failure) {
   DisplayState& state = display_state();
   if (state.window_failed) return false;
-  std::string error;
-  if (open_window(window_title(), error)) return true;
+  std::string error = "no graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set";
+  if (desktop_reachable() && open_window(window_title(), error)) return true;
   state.window_failed = true;
   if (report_failure) std::cerr << "kestavo: cannot open a window: " << error << "\n";
   return false;
@@ -64,7 +64,7 @@ ShownOn terminal_or_none() { return output_is_terminal() ? ShownOn::terminal : S
 ShownOn choose_display() {
   switch (display_state().settings.choice) {
     case DisplayChoice::automatic:
-      if (desktop_reachable() && try_window(false)) return ShownOn::window;
+      if (try_window(false)) return ShownOn::window;
       return terminal_or_none();
     case DisplayChoice::window:
       if (try_window(true)) return ShownOn::window;

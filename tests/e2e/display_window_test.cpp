@@ -2,6 +2,7 @@
 // Enter typed into the window, and the next banner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -160,6 +161,82 @@ TEST_P(DisplayWindow, ShowsTheChartAndEndsItsWaitOnEnter) {
   EXPECT_EQ(finish_session(session), 0);
   EXPECT_EQ(read_file_bytes(folder / "errors.txt"), "");
   stop_virtual_desktop(desktop);
+}
+
+// The lit pixels of a character cell (8 by 14 on EGA) of the window's picture.
+int lit_in_cell(const RgbImage& shot, int row, int column) {
+  const ShownAt shown(350);
+  int lit = 0;
+  for (int y = (row - 1) * 14; y < row * 14; ++y)
+    for (int x = (column - 1) * 8; x < column * 8; ++x)
+      lit += !(colour_at(shot, shown.column(x), shown.row(y)) == black);
+  return lit;
+}
+
+TEST(DisplayWindowWait, EchoesKeysTypedInTheWindowAndEndsOnEnterInTheTerminal) {
+  VirtualDesktop desktop = start_virtual_desktop(1600, 1200);
+  if (desktop.display.empty()) GTEST_SKIP() << "Xvfb could not start";
+  const auto folder = fresh_test_folder();
+  write_file_bytes(folder / "MAR.TWI", read_fixture("e2e/display/MAR.TWI"));
+  ProgramSession session = start_session({{"--display=window", "--save-chart=chart.png"},
+                                          folder,
+                                          {{"DISPLAY", desktop.display}, {"WAYLAND_DISPLAY", ""}},
+                                          false,
+                                          {},
+                                          ""});
+  send(session, "E\nF\nMAR.TWI\n\n" + label + "\n");
+  ASSERT_TRUE(wait_for_file(folder / "chart.png", 20000)) << session.shown;
+  const std::size_t waiting_from = read_until(session, "Enter Graph Label ? " + label, 5000);
+  const std::string window = find_window(desktop, "Kestavo: MAR.TWI", 5000);
+  ASSERT_FALSE(window.empty());
+  const RgbImage before = window_screenshot(desktop, window);
+
+  // Waits until the window's picture changes from the one given.
+  auto changed_from = [&](const RgbImage& shown) {
+    RgbImage shot = shown;
+    for (int attempt = 0; attempt < 40 && shot.rgb == shown.rgb; ++attempt) {
+      usleep(50000);
+      shot = window_screenshot(desktop, window);
+    }
+    return shot;
+  };
+  desktop_command(desktop, "xdotool windowfocus --sync " + window);
+  desktop_command(desktop, "xdotool type --delay 30 ab");
+  RgbImage typed = changed_from(before);
+  for (int attempt = 0; attempt < 20 && lit_in_cell(typed, 1, 2) == lit_in_cell(before, 1, 2); ++attempt)
+    typed = changed_from(typed);
+  desktop_command(desktop, "xdotool key BackSpace");
+  const RgbImage rubbed_out = changed_from(typed);
+  // The "a" stands at row 1, column 1 over the chart; the "b" beside it is rubbed out again,
+  // leaving its cell blank.
+  EXPECT_GT(lit_in_cell(typed, 1, 1), lit_in_cell(before, 1, 1) + 5);
+  EXPECT_NE(lit_in_cell(typed, 1, 2), lit_in_cell(before, 1, 2));
+  EXPECT_EQ(lit_in_cell(rubbed_out, 1, 1), lit_in_cell(typed, 1, 1));
+  EXPECT_EQ(lit_in_cell(rubbed_out, 1, 2), 0);
+
+  send(session, "\n");  // Enter in the terminal ends the wait as well
+  EXPECT_NE(read_until(session, "\fKestavo", 10000, waiting_from), std::string::npos);
+  EXPECT_TRUE(find_window(desktop, "Kestavo", 500).empty());
+  EXPECT_EQ(finish_session(session), 0);
+  stop_virtual_desktop(desktop);
+}
+
+TEST(DisplayWindowWait, WithoutADesktopSaysSoAndGoesOnWithoutAWindow) {
+  const auto folder = fresh_test_folder();
+  write_file_bytes(folder / "MAR.TWI", read_fixture("e2e/display/MAR.TWI"));
+  ProgramSession session = start_session({{"--display=window", "--save-chart=chart.png"},
+                                          folder,
+                                          {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
+                                          false,
+                                          {},
+                                          ""});
+  send(session, "C\nF\nMAR.TWI\n\n\n\n");
+  EXPECT_NE(read_until(session, "\fKestavo", 10000, 10), std::string::npos) << session.shown;
+  EXPECT_EQ(finish_session(session), 0);
+  EXPECT_TRUE(std::filesystem::exists(folder / "chart.png"));
+  const std::string errors = read_file_bytes(folder / "errors.txt");
+  EXPECT_EQ(errors.rfind("kestavo: cannot open a window: ", 0), 0u) << errors;
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DisplayWindow, ::testing::Values(cga, ega),
