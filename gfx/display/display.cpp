@@ -27,7 +27,7 @@ struct DisplayState {
   ShownOn shown_on = ShownOn::none;
   TerminalPictureKind picture = TerminalPictureKind::text;
   Clock::time_point last_presented;
-  bool window_failed = false;  // no window could be opened: not tried again
+  bool window_failed = false;  // SDL could not open a window: not tried again
 };
 
 DisplayState& display_state() {
@@ -48,14 +48,18 @@ bool desktop_reachable() {
   return false;
 }
 
-// Opens the window unless that failed before; says why on standard error when asked to.
+// Opens the window unless SDL failed to before; says why on standard error, once, when asked.
 bool try_window(bool report_failure) {
   DisplayState& state = display_state();
-  if (state.window_failed) return false;
   std::string error = "no graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set";
-  if (desktop_reachable() && open_window(window_title(), error)) return true;
-  state.window_failed = true;
-  if (report_failure) std::cerr << "kestavo: cannot open a window: " << error << "\n";
+  if (desktop_reachable()) {
+    if (state.window_failed) return false;
+    if (open_window(window_title(), error)) return true;
+    state.window_failed = true;
+  }
+  static bool reported = false;
+  if (report_failure && !reported) std::cerr << "kestavo: cannot open a window: " << error << "\n";
+  reported = reported || report_failure;
   return false;
 }
 
