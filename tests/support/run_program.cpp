@@ -53,6 +53,9 @@ ProgramRun run_program(const std::vector<std::string>& arguments, const std::str
     for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]})
       close(fd);
     if (chdir(folder.c_str()) != 0) _exit(126);
+    // Scripted runs never reach a desktop: the chart goes to no window on the tester's screen.
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
     std::vector<char*> argv;
     std::string binary = KESTAVO_BINARY;
     argv.push_back(binary.data());
