@@ -67,10 +67,12 @@ void close_files_quietly() {
   }
 }
 
+// A second Ctrl-C while the report is written cuts it short but still ends the program.
 int end_with_report(const std::string& message, const std::string& where, int status) {
   try {
     report_ending(message, where);
   } catch (const Failure&) {  // the console itself cannot be written
+  } catch (const KeyboardInterrupt&) {
   }
   close_files_quietly();
   return status;
@@ -83,6 +85,8 @@ int end_at_end_of_input() {
     close_all_files();
   } catch (const Failure& failure) {
     return end_with_report(failure.message, failure.where, status_failure);
+  } catch (const KeyboardInterrupt& interrupt) {
+    return end_with_report("*Break*", interrupt.where, status_interrupted);
   }
   return status_input_ended;
 }

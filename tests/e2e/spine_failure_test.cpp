@@ -95,6 +95,57 @@ ProgramRun interrupted_run(const std::filesystem::path& folder) {
   return run;
 }
 
+// Starts the program, waits for the first question, then interrupts it again and again until
+// it ends, without typing a key; returns the exit status.
+int status_after_interrupt_storm(const std::filesystem::path& folder) {
+  int in_pipe[2], out_pipe[2];
+  if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in_pipe[0], 0);
+    dup2(out_pipe[1], 1);
+    for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1]}) close(fd);
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    execl(KESTAVO_BINARY, KESTAVO_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in_pipe[0]);
+  close(out_pipe[1]);
+  std::string output;
+  char buffer[4096];
+  while (!output.ends_with(display_question + "? ")) {
+    pollfd ready{out_pipe[0], POLLIN, 0};
+    if (poll(&ready, 1, 20000) <= 0) break;
+    const ssize_t count = read(out_pipe[0], buffer, sizeof buffer);
+    if (count <= 0) break;
+    output.append(buffer, static_cast<std::size_t>(count));
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() < deadline) {
+      kill(pid, SIGINT);
+    } else {
+      close(in_pipe[1]);  // the key it waits for never comes: end its input instead
+      in_pipe[1] = -1;
+      waitpid(pid, &status, 0);
+      break;
+    }
+    // Drain the output so that the program never waits for the pipe.
+    pollfd ready{out_pipe[0], POLLIN, 0};
+    if (poll(&ready, 1, 0) > 0 && read(out_pipe[0], buffer, sizeof buffer) <= 0) {
+    }
+  }
+  if (in_pipe[1] >= 0) close(in_pipe[1]);
+  close(out_pipe[0]);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(SpineFailure, InterruptsDuringTheBreakReportStillEndWith130) {
+  for (int run = 0; run < 5; ++run)
+    EXPECT_EQ(status_after_interrupt_storm(fresh_test_folder()), 130) << run;
+}
+
 TEST(SpineFailure, KeyboardInterrupt) {
   const ProgramRun run = interrupted_run(fresh_test_folder());
   EXPECT_EQ(run.output, banner() + display_question + "? \n*Break* in asking \"" + display_question +
