@@ -18,7 +18,7 @@ constexpr float black = 0;
 constexpr double night_line_top = 1;
 constexpr float day_number_drop = 10;         // pixels below the night line's foot
 constexpr double short_tick_length = 5;       // pixels right of the night line, every hour
-constexpr double long_tick_share = 1.0 / 12;  // of the night width, left of the line
+constexpr double long_tick_divisor = 12;     // a twelfth of the night width, left of the line
 // Hours below 4 p.m. with a long tick too: 6 p.m., 9 p.m., 3 a.m. and 6 a.m.
 constexpr int long_tick_hours[] = {2, 5, 11, 14};
 constexpr int midnight_hours = 8;         // hours below 4 p.m.
@@ -28,7 +28,7 @@ constexpr int first_evening_mark = 4;     // 4 p.m. to 12 (midnight) on the even
 constexpr int last_evening_mark = 12;
 constexpr int first_morning_mark = 1;  // 1 a.m. to 8 a.m. on the morning scale
 constexpr int last_morning_mark = 8;
-constexpr double sun_radius_share = 0.2;  // of the hour height
+constexpr double sun_radius_divisor = 5;  // a fifth of the hour height
 constexpr float sun_aspect = 0.85f;       // vertical over horizontal radius
 constexpr double moon_bar_share = 0.5;    // of the night width, left of the line
 
@@ -55,7 +55,7 @@ void draw_hour_ticks(GraphicsSurface& surface, const ChartLayout& layout, double
     line(surface, x, y, x + short_tick_length, y);
     if (std::find(std::begin(long_tick_hours), std::end(long_tick_hours), hour) !=
         std::end(long_tick_hours))
-      line(surface, x - width * long_tick_share, y, x, y);
+      line(surface, x - width / long_tick_divisor, y, x, y);
     if (hour == midnight_hours) line(surface, x - width, y, x, y);
   }
 }
@@ -71,7 +71,7 @@ void draw_hour_marks(GraphicsSurface& surface, const GlyphFont& font, const Char
 
 void draw_sun(GraphicsSurface& surface, const ChartLayout& layout, const NightValues& night,
               double x) {
-  const float radius = at(layout.hour_height * sun_radius_share);
+  const float radius = at(layout.hour_height / sun_radius_divisor);
   draw_ellipse(surface, at(x), at(y_for_pm_hours(layout, night.sunset_pm)), radius, sun_aspect);
   draw_ellipse(surface, at(x), at(y_for_am_hours(layout, night.sunrise_am)), radius, sun_aspect);
 }

@@ -47,7 +47,7 @@ void run_chart(ProgramState& state) {
   if (state.number_of_nights == 0)
     state.number_of_nights = static_cast<float>(file_length(report_channel)) / record_bytes;
   scale_chart_layout(layout, state.number_of_nights);
-  if (!chart_follows_report(state)) layout.graph_label = ask_text("Enter Graph Label ");
+  if (state.chart_follows_report == 0) layout.graph_label = ask_text("Enter Graph Label ");
 
   set_display_title(state.report_file_name);
   change_screen_mode(chart_mode(state.display_kind));
