@@ -28,18 +28,6 @@ Charted chart_file(const std::string& file_bytes, MenuChart menu) {
   return charted;
 }
 
-// The columns lit from 1 pixel down to the chart's bottom: the night lines (ticks, ellipses and
-// lines across the column cross them in colours of their own).
-std::vector<int> full_height_columns(const SavedChart& chart, int bottom) {
-  std::vector<int> columns;
-  for (int x = 0; x < chart.width; ++x) {
-    bool whole = true;
-    for (int y = 1; y <= bottom && whole; ++y) whole = value_at(chart, x, y) != 0;
-    if (whole) columns.push_back(x);
-  }
-  return columns;
-}
-
 std::vector<int> lines_every(double width, int count) {
   std::vector<int> columns;
   for (int night = 1; night <= count; ++night) columns.push_back(rounded(night * width));

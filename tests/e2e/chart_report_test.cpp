@@ -25,16 +25,6 @@ ReportRun run_report_and_chart(const std::string& display, const std::string& fi
   return {run, folder};
 }
 
-std::vector<int> full_height_columns(const SavedChart& chart, int bottom) {
-  std::vector<int> columns;
-  for (int x = 0; x < chart.width; ++x) {
-    bool whole = true;
-    for (int y = 1; y <= bottom && whole; ++y) whole = value_at(chart, x, y) != 0;
-    if (whole) columns.push_back(x);
-  }
-  return columns;
-}
-
 TEST(ChartAfterReport, FollowsAtOnceWithoutQuestionsOrLabel) {
   const ReportRun report = run_report_and_chart("C", "MAY.TWI", "5", "1990-05-01");
   ASSERT_EQ(report.run.status, 0) << report.run.output;

@@ -48,6 +48,18 @@ inline int value_at(const SavedChart& chart, int x, int y) {
   return chart.values[static_cast<std::size_t>(y) * chart.width + x];
 }
 
+// The columns lit from 1 pixel down to the chart's bottom: the night lines (ticks, ellipses and
+// lines across the column cross them in colours of their own).
+inline std::vector<int> full_height_columns(const SavedChart& chart, int bottom) {
+  std::vector<int> columns;
+  for (int x = 0; x < chart.width; ++x) {
+    bool whole = true;
+    for (int y = 1; y <= bottom && whole; ++y) whole = value_at(chart, x, y) != 0;
+    if (whole) columns.push_back(x);
+  }
+  return columns;
+}
+
 // A report file of the lines, each ended by CR LF.
 inline std::string report_file(const std::vector<std::string>& lines) {
   std::string bytes;
