@@ -27,37 +27,6 @@ bool equal_ignoring_case(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string system_error_message(int error_number) {
-  switch (error_number) {
-    case ENOENT:
-    case ENOTDIR:
-    case ELOOP:
-      return "Path not found";
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return "Disk full";
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY:
-    case EBUSY:
-    case ENXIO:
-    case EEXIST:
-      return "Path/File access error";
-    case ENAMETOOLONG:
-    case EINVAL:
-    case EILSEQ:
-      return "Bad file name";
-    case EMFILE:
-    case ENFILE:
-      return "Too many files";
-    default:
-      return "Device I/O error";
-  }
-}
-
 std::string resolve_file_name(const std::string& name) {
   struct stat status {};
   if (name.empty() || lstat(name.c_str(), &status) == 0) return name;

@@ -2,8 +2,7 @@
 // The system's messages for what the file system reports, and how a typed name reaches a file.
 #include <string>
 
-// The message for an errno value: "Disk full", "Path/File access error", "Bad file name", ...
-std::string system_error_message(int error_number);
+#include "console/system_messages.h"
 
 // The name as typed when it exists; otherwise the entry of its folder whose name differs only
 // in letter case (the first in name order when several do); otherwise the name as typed.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "console/failure.h"
+#include "console/system_messages.h"
 #include "gfx/palette.h"
 
 namespace {
@@ -17,22 +18,6 @@ struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
-// The system's message for a file that could not be opened or written.
-std::string file_error_message(int error) {
-  switch (error) {
-    case ENOENT: return "Path not found";
-    case ENOSPC: return "Disk full";
-    case ENAMETOOLONG:
-    case EINVAL: return "Bad file name";
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ENOTDIR: return "Path/File access error";
-    default: return "Device I/O error";
-  }
-}
 
 png_image png_description(int width, int height) {
   png_image image{};
@@ -60,27 +45,27 @@ void write_png(const RgbImage& image, const std::string& path) {
   if (path.empty()) throw Failure{"Bad file name", where};
   if (image.width <= 0 || image.height <= 0) throw Failure{"Illegal function call", where};
   FileHandle file{std::fopen(path.c_str(), "wb")};
-  if (!file) throw Failure{file_error_message(errno), where};
+  if (!file) throw Failure{system_error_message(errno), where};
   png_image description = png_description(image.width, image.height);
   if (!png_image_write_to_stdio(&description, file.get(), 0, image.rgb.data(),
                                 image.width * rgb_bytes, nullptr)) {
     std::string detail = description.message;
     png_image_free(&description);
-    throw Failure{file_error_message(errno), where + ": " + detail};
+    throw Failure{system_error_message(errno), where + ": " + detail};
   }
   std::FILE* written = file.release();
   if (std::fflush(written) != 0 || std::ferror(written)) {
     int error = errno;
     std::fclose(written);
-    throw Failure{file_error_message(error), where};
+    throw Failure{system_error_message(error), where};
   }
-  if (std::fclose(written) != 0) throw Failure{file_error_message(errno), where};
+  if (std::fclose(written) != 0) throw Failure{system_error_message(errno), where};
 }
 
 RgbImage read_png(const std::string& path) {
   std::string where = "reading " + path;
   FileHandle file{std::fopen(path.c_str(), "rb")};
-  if (!file) throw Failure{errno == ENOENT ? "File not found" : file_error_message(errno), where};
+  if (!file) throw Failure{errno == ENOENT ? "File not found" : system_error_message(errno), where};
   png_image description{};
   description.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_stdio(&description, file.get()))

@@ -89,12 +89,16 @@ TEST(Png, WrittenAndReadBackPixelForPixel) {
 
 TEST(Png, FileErrorsCarryTheSystemsMessages) {
   RgbImage image = surface_image(surface_in(ScreenMode::cga));
+  const auto plain_file = scratch_folder() / "plain.txt";
+  write_png(image, plain_file.string());
   struct Case {
     std::string path;
     const char* message;
   };
   const Case cases[] = {
       {(scratch_folder() / "no such folder" / "chart.png").string(), "Path not found"},
+      {(plain_file / "chart.png").string(), "Path not found"},  // as for the report file
+      {"/dev/full", "Disk full"},
       {scratch_folder().string(), "Path/File access error"},
       {"", "Bad file name"},
   };
