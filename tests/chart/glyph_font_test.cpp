@@ -2,35 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 
 #include "console/failure.h"
+#include "tests/chart/chart_pixels.h"
 #include "tests/gfx/lit_pixels.h"
 
 namespace {
 
-// The pixels of the digits 0 to 9, rows from 5 above the start point down to its row, each row
-// from 3 pixels left of the start to 1 right of it.
-const std::array<std::array<const char*, 6>, 10> digit_table = {{
-    {"..##.", ".#..#", ".#..#", ".#..#", ".#..#", "..##."},  // 0
-    {"...#.", "..##.", ".#.#.", "...#.", "...#.", "...#."},  // 1
-    {".##..", "#..#.", "...#.", "###..", "#....", "#####"},  // 2
-    {"..##.", ".#..#", "...#.", "....#", ".#..#", "..##."},  // 3
-    {"...#.", "..##.", ".#.#.", ".####", "...#.", "...#."},  // 4
-    {".####", ".#...", ".###.", "....#", ".#..#", "..##."},  // 5
-    {"..##.", ".#..#", ".###.", ".#..#", ".#..#", "..##."},  // 6
-    {".####", "....#", "....#", "...#.", "..#..", ".#..."},  // 7
-    {"..##.", ".#..#", "..##.", ".#..#", ".#..#", "..##."},  // 8
-    {"..##.", ".#..#", ".#..#", "..###", "....#", "...#."},  // 9
-}};
-
 // The pixels the digit lights when started at (x, y).
 PixelSet digit_at(int digit, int x, int y) {
   PixelSet pixels;
-  for (int row = 0; row < 6; ++row)
-    for (int column = 0; column < 5; ++column)
-      if (digit_table[digit][row][column] == '#') pixels.insert({x - 3 + column, y - 5 + row});
+  add_digit(pixels, digit, x, y);
   return pixels;
 }
 
