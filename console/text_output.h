@@ -2,10 +2,12 @@
 // Text output to the console (channel 0) and to open file channels.
 #include <string_view>
 
+#include "gfx/surface.h"
+
 enum class ItemEnding { same_line, next_zone, new_line };
 
 constexpr int console_channel = 0;
-constexpr int console_columns = 80;
+constexpr int console_columns = text_columns;
 constexpr int print_zone_width = 14;
 
 void write_text(int channel, std::string_view text, ItemEnding ending);

@@ -7,8 +7,6 @@
 namespace {
 
 constexpr int cell_width = 8;  // pixels, one byte of a glyph row
-constexpr int text_rows = 25;
-constexpr int text_columns = 80;
 
 const PsfFont& cell_font(ScreenMode mode) {
   static const PsfFont cga_font = read_psf_font(cga_cell_font_file());

@@ -6,6 +6,9 @@
 
 enum class ScreenMode { text, cga, ega };
 
+constexpr int text_rows = 25;     // rows of the character grid, in every mode
+constexpr int text_columns = 80;  // columns of the character grid, in every mode
+
 struct PixelPoint {
   int x = 0;  // pixels, 16-bit signed range, may be off the screen
   int y = 0;
