@@ -9,7 +9,6 @@ namespace {
 // across three quarters of that.
 constexpr int monitor_width_units = 4;
 constexpr int monitor_height_units = 3;
-constexpr double screen_width_pixels = 640;
 
 // Scales any row-major grid of cells of bytes_per_cell bytes by nearest neighbour.
 std::vector<std::uint8_t> scale_grid(const std::uint8_t* source, int source_width,
@@ -35,12 +34,6 @@ std::vector<std::uint8_t> scale_grid(const std::uint8_t* source, int source_widt
 }
 
 }  // namespace
-
-double shown_pixel_aspect(ScreenMode mode) {
-  const int rows = mode == ScreenMode::cga ? 200 : mode == ScreenMode::ega ? 350 : 0;
-  if (rows == 0) return 0;
-  return screen_width_pixels * monitor_height_units / monitor_width_units / rows;
-}
 
 ImageRect screen_rect_in(int area_width, int area_height) {
   if (area_width <= 0 || area_height <= 0) return {};

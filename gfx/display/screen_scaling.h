@@ -15,8 +15,6 @@ struct ImageRect {
   int height = 0;
 };
 
-// Height over width of one screen pixel on a 4:3 monitor: 2.4 (CGA), 1.371 (EGA); 0 in text mode.
-double shown_pixel_aspect(ScreenMode mode);
 // The largest 4:3 rectangle centred in an area of area_width by area_height square pixels;
 // what is left on either side is the letterbox.
 ImageRect screen_rect_in(int area_width, int area_height);

@@ -19,10 +19,14 @@ bool lit(const RgbImage& image, int x, int y) {
   return image.rgb[(static_cast<std::size_t>(y) * image.width + x) * 3] != 0;
 }
 
-TEST(ShownPixelAspect, IsThatOfA43Monitor) {
-  EXPECT_DOUBLE_EQ(shown_pixel_aspect(ScreenMode::cga), 2.4);
-  EXPECT_NEAR(shown_pixel_aspect(ScreenMode::ega), 1.37, 0.005);
-  EXPECT_DOUBLE_EQ(shown_pixel_aspect(ScreenMode::text), 0);
+TEST(ScreenRectIn, ShowsAScreenPixelAsTallAsOnA43Monitor) {
+  // The whole 640-pixel-wide screen fills the 4:3 rectangle: a CGA pixel comes out 2.4 times
+  // as tall as it is wide, an EGA pixel 1.37 times.
+  const ImageRect rect = screen_rect_in(1600, 900);
+  const GraphicsSurface cga = surface_in(ScreenMode::cga), ega = surface_in(ScreenMode::ega);
+  const double shown_width = static_cast<double>(rect.width) / cga.width;
+  EXPECT_DOUBLE_EQ(rect.height / static_cast<double>(cga.height) / shown_width, 2.4);
+  EXPECT_NEAR(rect.height / static_cast<double>(ega.height) / shown_width, 1.37, 0.005);
 }
 
 TEST(ScreenRectIn, CentresTheLargest43Rectangle) {
