@@ -52,8 +52,14 @@ TEST(SpineFailure, MissingFolder) {
   EXPECT_FALSE(std::filesystem::exists(folder / "no_such_folder"));
 }
 
-// Starts the program, waits for the first question, interrupts it, then types a key.
-ProgramRun interrupted_run(const std::filesystem::path& folder) {
+struct StartedProgram {
+  pid_t pid = -1;
+  int input = -1;   // writing end of the program's standard input
+  int output = -1;  // reading end of its standard output
+};
+
+// Starts the program in the folder with its standard input and output on pipes.
+StartedProgram start_program(const std::filesystem::path& folder) {
   int in_pipe[2], out_pipe[2];
   if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0) return {};
   const pid_t pid = fork();
@@ -67,14 +73,24 @@ ProgramRun interrupted_run(const std::filesystem::path& folder) {
   }
   close(in_pipe[0]);
   close(out_pipe[1]);
+  return {pid, in_pipe[1], out_pipe[0]};
+}
+
+// Starts the program, waits for the first question, interrupts it, then types a key.
+ProgramRun interrupted_run(const std::filesystem::path& folder) {
+  const StartedProgram program = start_program(folder);
+  if (program.pid <= 0) return {};
+  const pid_t pid = program.pid;
+  const int to_program = program.input;
+  const int from_program = program.output;
   ProgramRun run;
   bool interrupted = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   char buffer[4096];
   while (std::chrono::steady_clock::now() < deadline) {
-    pollfd output{out_pipe[0], POLLIN, 0};
+    pollfd output{from_program, POLLIN, 0};
     if (poll(&output, 1, 100) <= 0) continue;
-    const ssize_t count = read(out_pipe[0], buffer, sizeof buffer);
+    const ssize_t count = read(from_program, buffer, sizeof buffer);
     if (count <= 0) break;
     run.output.append(buffer, static_cast<std::size_t>(count));
     if (!interrupted && run.output.ends_with(display_question + "? ")) {
@@ -82,12 +98,12 @@ ProgramRun interrupted_run(const std::filesystem::path& folder) {
       interrupted = true;
     }
     if (run.output.ends_with(hit_any_key)) {
-      const ssize_t written = write(in_pipe[1], "k", 1);
+      const ssize_t written = write(to_program, "k", 1);
       EXPECT_EQ(written, 1);
     }
   }
-  close(in_pipe[1]);
-  close(out_pipe[0]);
+  close(to_program);
+  close(from_program);
   int status = 0;
   if (std::chrono::steady_clock::now() >= deadline) kill(pid, SIGKILL);
   waitpid(pid, &status, 0);
@@ -98,25 +114,17 @@ ProgramRun interrupted_run(const std::filesystem::path& folder) {
 // Starts the program, waits for the first question, then interrupts it again and again until
 // it ends, without typing a key; returns the exit status.
 int status_after_interrupt_storm(const std::filesystem::path& folder) {
-  int in_pipe[2], out_pipe[2];
-  if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0) return -1;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in_pipe[0], 0);
-    dup2(out_pipe[1], 1);
-    for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1]}) close(fd);
-    if (chdir(folder.c_str()) != 0) _exit(126);
-    execl(KESTAVO_BINARY, KESTAVO_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(in_pipe[0]);
-  close(out_pipe[1]);
+  const StartedProgram program = start_program(folder);
+  if (program.pid <= 0) return -1;
+  const pid_t pid = program.pid;
+  int to_program = program.input;
+  const int from_program = program.output;
   std::string output;
   char buffer[4096];
   while (!output.ends_with(display_question + "? ")) {
-    pollfd ready{out_pipe[0], POLLIN, 0};
+    pollfd ready{from_program, POLLIN, 0};
     if (poll(&ready, 1, 20000) <= 0) break;
-    const ssize_t count = read(out_pipe[0], buffer, sizeof buffer);
+    const ssize_t count = read(from_program, buffer, sizeof buffer);
     if (count <= 0) break;
     output.append(buffer, static_cast<std::size_t>(count));
   }
@@ -126,18 +134,18 @@ int status_after_interrupt_storm(const std::filesystem::path& folder) {
     if (std::chrono::steady_clock::now() < deadline) {
       kill(pid, SIGINT);
     } else {
-      close(in_pipe[1]);  // the key it waits for never comes: end its input instead
-      in_pipe[1] = -1;
+      close(to_program);  // the key it waits for never comes: end its input instead
+      to_program = -1;
       waitpid(pid, &status, 0);
       break;
     }
     // Drain the output so that the program never waits for the pipe.
-    pollfd ready{out_pipe[0], POLLIN, 0};
-    if (poll(&ready, 1, 0) > 0 && read(out_pipe[0], buffer, sizeof buffer) <= 0) {
+    pollfd ready{from_program, POLLIN, 0};
+    if (poll(&ready, 1, 0) > 0 && read(from_program, buffer, sizeof buffer) <= 0) {
     }
   }
-  if (in_pipe[1] >= 0) close(in_pipe[1]);
-  close(out_pipe[0]);
+  if (to_program >= 0) close(to_program);
+  close(from_program);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
