@@ -182,17 +182,18 @@ std::string read_quoted_text(Channel& channel) {
   return item;
 }
 
-// Any other text runs to the next comma or CR; a LF not right after a CR is dropped.
+// Any other text runs to the next comma or line end: CR LF as the program writes it, or a lone
+// LF as a file edited with a Linux editor has it.
 std::string read_plain_text(Channel& channel) {
   std::string item;
   for (std::optional<char> byte = peek_byte(channel); byte; byte = peek_byte(channel)) {
-    pass_byte(channel);
-    if (*byte == item_separator) break;
-    if (*byte == carriage_return) {
-      if (peek_byte(channel) == line_feed) pass_byte(channel);
+    if (*byte == carriage_return || *byte == line_feed) {
+      pass_line_end(channel);
       break;
     }
-    if (*byte != line_feed) add_item_byte(channel, item, *byte);
+    pass_byte(channel);
+    if (*byte == item_separator) break;
+    add_item_byte(channel, item, *byte);
   }
   return item;
 }

@@ -58,7 +58,7 @@ TEST(ReadFileItem, TextItems) {
       {"quoted text keeps its comma", "\"Atlanta, GA\"\r\n33.7\r\n", {"Atlanta, GA", "33.7"}},
       {"quoted text runs over line ends", "\"a\r\nb\"\r\nc\r\n", {"a\r\nb", "c"}},
       {"after the closing quote up to the comma is passed over", "\"a\" x,b\r\n", {"a", "b"}},
-      {"a LF not after a CR is dropped", "one\ntwo\r\nthree", {"onetwo", "three"}},
+      {"a lone LF ends a line too", "one\ntwo\r\nthree", {"one", "two", "three"}},
       {"last line without CR LF", "a\r\nb", {"a", "b"}},
       {"Ctrl-Z ends the file", "a\r\n\x1a" "b\r\n", {"a"}},
       {"only blanks left is the end", "a\r\n    ", {"a"}},

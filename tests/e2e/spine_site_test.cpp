@@ -86,6 +86,7 @@ TEST(SpineSite, HandEditedFilesThatStillHoldFourFieldsAreRead) {
       atlanta_file + "an extra line\r\nand another\r\n",    // lines after the fourth
       "\r\n33.7\r\n-84.4\r\n-5\r\n",                       // an empty name
       "\"Atlanta, GA\"\r\n33.7\r\n-84.4\r\n-5",             // quoted, last line without CR LF
+      "Atlanta\n33.7\n-84.4\n-5\n",                         // saved by a Linux editor: LF only
   };
   for (const std::string& bytes : files) {
     const auto folder = fresh_test_folder();
@@ -100,7 +101,6 @@ TEST(SpineSite, UnreadableSiteFilesLeadToTheQuestions) {
   const std::string files[] = {
       "Atlanta\r\n33.7\r\n-84.4\r\n",                      // three lines
       "",                                                   // empty
-      "Atlanta\n33.7\n-84.4\n-5\n",                         // LF only: one long line
       "Atlanta\r\n\x1a" "33.7\r\n-84.4\r\n-5\r\n",          // Ctrl-Z ends the file early
       binary_file(),
       std::string(1 << 20, 'x'),                            // one huge line
