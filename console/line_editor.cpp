@@ -12,6 +12,17 @@ namespace {
 
 constexpr int remembered_replies = 100;
 
+// Home, End, Delete and Ctrl-Left/Right as xterm, VT220-style terminals, rxvt and the Linux
+// console send them, bound to the editor's own commands.
+constexpr const char* key_bindings[][2] = {
+    {"\033[H", "ed-move-to-beg"},       {"\033OH", "ed-move-to-beg"},
+    {"\033[1~", "ed-move-to-beg"},      {"\033[7~", "ed-move-to-beg"},
+    {"\033[F", "ed-move-to-end"},       {"\033OF", "ed-move-to-end"},
+    {"\033[4~", "ed-move-to-end"},      {"\033[8~", "ed-move-to-end"},
+    {"\033[3~", "ed-delete-next-char"}, {"\033[1;5D", "ed-prev-word"},
+    {"\033[1;5C", "em-next-word"},
+};
+
 struct LineEditor {
   EditLine* editor = nullptr;
   History* history = nullptr;
@@ -65,6 +76,7 @@ EditLine* started_editor() {
   el_set(state.editor, EL_PROMPT, current_prompt);
   el_set(state.editor, EL_HIST, history, state.history);
   el_set(state.editor, EL_GETCFN, read_editor_character);
+  for (const auto& [keys, command] : key_bindings) el_set(state.editor, EL_BIND, keys, command, nullptr);
   std::atexit(end_line_editor);
   return state.editor;
 }
