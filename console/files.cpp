@@ -160,6 +160,17 @@ void add_item_byte(Channel& channel, std::string& item, char byte) {
     fail("Line buffer overflow", where_on(channel, "reading"));
 }
 
+// Passes over the next byte of a text item, a whole line end at once; true when that byte ended
+// the item (a comma, CR LF as the program writes it, or a lone LF as a Linux editor writes it).
+bool passed_item_end(Channel& channel, char byte) {
+  if (byte == carriage_return || byte == line_feed) {
+    pass_line_end(channel);
+    return true;
+  }
+  pass_byte(channel);
+  return byte == item_separator;
+}
+
 // A quoted text runs to the next quote, line ends included; what follows it up to the comma
 // or line end is passed over.
 std::string read_quoted_text(Channel& channel) {
@@ -171,28 +182,16 @@ std::string read_quoted_text(Channel& channel) {
     pass_byte(channel);
   }
   if (peek_byte(channel) == quote) pass_byte(channel);
-  for (std::optional<char> byte = peek_byte(channel); byte; byte = peek_byte(channel)) {
-    if (*byte == carriage_return || *byte == line_feed) {
-      pass_line_end(channel);
-      break;
-    }
-    pass_byte(channel);
-    if (*byte == item_separator) break;
-  }
+  for (std::optional<char> byte = peek_byte(channel); byte; byte = peek_byte(channel))
+    if (passed_item_end(channel, *byte)) break;
   return item;
 }
 
-// Any other text runs to the next comma or line end: CR LF as the program writes it, or a lone
-// LF as a file edited with a Linux editor has it.
+// Any other text runs to the next comma or line end.
 std::string read_plain_text(Channel& channel) {
   std::string item;
   for (std::optional<char> byte = peek_byte(channel); byte; byte = peek_byte(channel)) {
-    if (*byte == carriage_return || *byte == line_feed) {
-      pass_line_end(channel);
-      break;
-    }
-    pass_byte(channel);
-    if (*byte == item_separator) break;
+    if (passed_item_end(channel, *byte)) break;
     add_item_byte(channel, item, *byte);
   }
   return item;
