@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/display/display.h"
+#include "platform/display.h"
 
 struct TodayDate {
   int year = 0;   // 1 to 9999

@@ -5,8 +5,8 @@
 
 #include "app/command_line.h"
 #include "app/run.h"
-#include "console/conversions.h"
-#include "gfx/display/display.h"
+#include "platform/clock.h"
+#include "platform/display.h"
 
 namespace {
 constexpr int status_bad_command_line = 2;
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     std::cout << version_text << "\n";
     return 0;
   }
-  if (line.today) set_today(line.today->year, line.today->month, line.today->day);
+  if (line.today) set_today({line.today->year, line.today->month, line.today->day});
   configure_display(line.display);
   return run();
 }

@@ -1,15 +1,15 @@
 #include "app/run.h"
 
 #include "app/program_state.h"
+#include "base/failure.h"
 #include "chart/run_chart.h"
 #include "console/conversions.h"
-#include "console/failure.h"
 #include "console/failure_report.h"
 #include "console/files.h"
 #include "console/input.h"
 #include "console/screen.h"
-#include "console/terminal.h"
 #include "console/text_output.h"
+#include "platform/terminal.h"
 #include "report/run_report.h"
 #include "site/site.h"
 
@@ -19,44 +19,56 @@ constexpr int status_input_ended = 0;
 constexpr int status_failure = 1;
 constexpr int status_interrupted = 130;
 
-void write_line(std::string_view text) { write_text(console_channel, text, ItemEnding::new_line); }
-
 // Steps 1 to 4 of a pass: text screen, title, no open file, a cleared state, the banner.
-void start_pass(ProgramState& state) {
-  change_screen_mode(ScreenMode::text);
-  clear_text_screen();
-  write_line("Kestavo");
+void start_pass(Console& console, ProgramState& state) {
+  change_screen_mode(console, ScreenMode::text);
+  clear_text_screen(console);
+  write_line(console, "Kestavo");
   close_all_files();
   state = ProgramState{};
-  write_line("");
-  write_line("   Sunrise, Sunset, Moon, and evening Twilight for a period of 2 to 60 days.");
-  write_line("   Use to determine which nights have potential for observing.  ");
-  write_line("");
+  write_line(console, "");
+  write_line(console, "   Sunrise, Sunset, Moon, and evening Twilight for a period of 2 to 60 days.");
+  write_line(console, "   Use to determine which nights have potential for observing.  ");
+  write_line(console, "");
 }
 
-DisplayKind ask_display_kind(ProgramState& state) {
-  state.answer = upper_case(ask_text("CGA or EGA  (C or E)   "));
-  return left_part(state.answer, 1) == "E" ? DisplayKind::ega : DisplayKind::cga;
+ScreenMode ask_display_kind(Console& console, ProgramState& state) {
+  state.answer = upper_case(ask_text(console, "CGA or EGA  (C or E)   "));
+  return left_part(state.answer, 1) == "E" ? ScreenMode::ega : ScreenMode::cga;
 }
 
-bool wants_chart_of_file(ProgramState& state) {
-  state.answer = ask_text(" F for file , or CR for new case");
+bool wants_chart_of_file(Console& console, ProgramState& state) {
+  state.answer = ask_text(console, " F for file , or CR for new case");
   return state.answer == "F" || state.answer == "f";
 }
 
+// The chart the state asks for; what it settled on is kept in the state.
+void chart_into_state(Console& console, ProgramState& state) {
+  const ChartRun run = run_chart(console, {state.display_kind, state.chart_follows_report,
+                                           state.report_file_name, state.number_of_nights});
+  state.report_file_name = run.report_file_name;
+  state.number_of_nights = run.number_of_nights;
+}
+
 // One pass of the loop; every path ends where the next pass begins.
-void run_pass(ProgramState& state) {
-  start_pass(state);
-  state.display_kind = ask_display_kind(state);
-  if (wants_chart_of_file(state)) {
-    run_chart(state);
+void run_pass(Console& console, ProgramState& state) {
+  start_pass(console, state);
+  state.display_kind = ask_display_kind(console, state);
+  if (wants_chart_of_file(console, state)) {
+    chart_into_state(console, state);
     return;
   }
-  load_or_ask_site(state);
-  write_line("");
+  state.site = load_or_ask_site(console);
+  write_line(console, "");
   // The report of the new case, then at once the chart of its file.
-  run_report(state);
-  run_chart(state);
+  state.chart_follows_report = false;
+  const ReportRun report = run_report(console, state.site);
+  state.report_file_name = report.report_file_name;
+  state.number_of_nights = report.number_of_nights;
+  state.current_date = report.run_date.current_date;
+  state.date_is_set = report.run_date.date_is_set;
+  state.chart_follows_report = true;
+  chart_into_state(console, state);
 }
 
 // Files written so far are closed; a failure to close them is no longer reported.
@@ -68,9 +80,10 @@ void close_files_quietly() {
 }
 
 // A second Ctrl-C while the report is written cuts it short but still ends the program.
-int end_with_report(const std::string& message, const std::string& where, int status) {
+int end_with_report(Console& console, const std::string& message, const std::string& where,
+                    int status) {
   try {
-    report_ending(message, where);
+    report_ending(console, message, where);
   } catch (const Failure&) {  // the console itself cannot be written
   } catch (const KeyboardInterrupt&) {
   }
@@ -78,15 +91,15 @@ int end_with_report(const std::string& message, const std::string& where, int st
   return status;
 }
 
-int end_at_end_of_input() {
+int end_at_end_of_input(Console& console) {
   try {
-    if (screen().mode != ScreenMode::text) change_screen_mode(ScreenMode::text);
+    if (console.screen.mode != ScreenMode::text) change_screen_mode(console, ScreenMode::text);
     if (console_line_open()) write_console_bytes("\n");
     close_all_files();
   } catch (const Failure& failure) {
-    return end_with_report(failure.message, failure.where, status_failure);
+    return end_with_report(console, failure.message, failure.where, status_failure);
   } catch (const KeyboardInterrupt& interrupt) {
-    return end_with_report("*Break*", interrupt.where, status_interrupted);
+    return end_with_report(console, "*Break*", interrupt.where, status_interrupted);
   }
   return status_input_ended;
 }
@@ -95,14 +108,15 @@ int end_at_end_of_input() {
 
 int run() {
   start_console();
+  Console console;
   ProgramState state;
   try {
-    for (;;) run_pass(state);
+    for (;;) run_pass(console, state);
   } catch (const EndOfInput&) {
-    return end_at_end_of_input();
+    return end_at_end_of_input(console);
   } catch (const Failure& failure) {
-    return end_with_report(failure.message, failure.where, status_failure);
+    return end_with_report(console, failure.message, failure.where, status_failure);
   } catch (const KeyboardInterrupt& interrupt) {
-    return end_with_report("*Break*", interrupt.where, status_interrupted);
+    return end_with_report(console, "*Break*", interrupt.where, status_interrupted);
   }
 }

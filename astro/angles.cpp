@@ -8,9 +8,6 @@ namespace {
 double quarter_turn() { return 2 * std::atan(1.0); }
 double half_turn() { return 4 * std::atan(1.0); }
 
-constexpr double minutes_per_hour = 60;
-constexpr double quarters_per_unit = 4;
-
 }  // namespace
 
 float arc_sine(float x) {
@@ -19,15 +16,6 @@ float arc_sine(float x) {
 }
 
 float arc_cosine(float x) { return static_cast<float>(quarter_turn() - arc_sine(x)); }
-
-float minutes_of(float t) {
-  const double fraction = double{t} - std::floor(double{t});
-  return static_cast<float>(std::floor(fraction * minutes_per_hour));
-}
-
-float round_to_quarter(float x) {
-  return static_cast<float>(std::floor(quarters_per_unit * x + 0.5) / quarters_per_unit);
-}
 
 float reduce_angle(float value, float range) {
   if (!std::isfinite(value)) return range;

@@ -10,10 +10,6 @@ inline const float degrees_per_radian = static_cast<float>(45.0 / std::atan(1.0)
 float arc_sine(float x);
 // Inverse cosine, radians in [0, pi]; x beyond [-1, 1] counts as -1 or 1.
 float arc_cosine(float x);
-// Whole minutes of an hour value t, 0 to 59, cut not rounded: 7.99 gives 59, -0.25 gives 45.
-float minutes_of(float t);
-// x to the nearest multiple of 0.25, halves upward: 0.375 gives 0.5, -0.125 gives 0.
-float round_to_quarter(float x);
 // v brought into (0, range] by whole ranges (range 360 for degrees, 24 for hours); a value that
 // is not finite gives range.
 float reduce_angle(float value, float range);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "astro/single.h"
+#include "base/single.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
-#include "astro/single.h"
+#include "base/single.h"
 
 namespace {
 

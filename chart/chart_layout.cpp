@@ -1,6 +1,6 @@
 #include "chart/chart_layout.h"
 
-#include "console/failure.h"
+#include "base/failure.h"
 
 namespace {
 
@@ -13,10 +13,10 @@ constexpr double morning_offset_hours = 8;  // hours from 4 p.m. to midnight
 
 }  // namespace
 
-ChartLayout start_chart_layout(DisplayKind kind) {
+ChartLayout start_chart_layout(ScreenMode mode) {
   ChartLayout layout;
   layout.chart_width = chart_area_width;
-  layout.chart_height = kind == DisplayKind::ega ? ega_chart_height : cga_chart_height;
+  layout.chart_height = mode == ScreenMode::ega ? ega_chart_height : cga_chart_height;
   return layout;
 }
 

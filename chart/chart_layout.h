@@ -3,7 +3,7 @@
 // in a chart area of 600 pixels by 180 (CGA) or 300 (EGA) with its top left corner at (0, 0).
 #include <string>
 
-#include "app/program_state.h"
+#include "gfx/surface.h"
 
 struct ChartLayout {
   float chart_width = 0;    // pixels: 600
@@ -13,11 +13,10 @@ struct ChartLayout {
   float hours_shown = 0;    // 16: 4 p.m. at the top, 8 a.m. at the bottom
   float hour_height = 0;    // pixels per hour, not rounded: 11.25 (CGA) or 18.75 (EGA)
   std::string graph_label;  // written under the chart; empty unless the user gave one
-  std::string record_text;  // the last record text read; empty before the first read
 };
 
-// A layout with the chart area of the display kind and nothing else set yet.
-ChartLayout start_chart_layout(DisplayKind kind);
+// A layout with the chart area of the graphics mode (cga or ega) and nothing else set yet.
+ChartLayout start_chart_layout(ScreenMode mode);
 // Sets the night count, the night width, the hours shown and the hour height;
 // a night count of 0 fails with "Division by zero".
 void scale_chart_layout(ChartLayout& layout, float night_count);

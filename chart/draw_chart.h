@@ -1,17 +1,24 @@
 #pragma once
 // The chart on the graphics screen: every night of the open report file, the label, the wait
 // for Enter and the return to text mode.
-#include "app/program_state.h"
+#include <span>
+#include <string>
+
 #include "chart/chart_layout.h"
 #include "chart/glyph_font.h"
+#include "chart/night_values.h"
+#include "console/console.h"
 #include "gfx/surface.h"
 
-// From the top left point, the night columns j = 1, 2, ... up to the night count, taken once;
-// a failed record read ends them after that night's line. Shows the surface after each night.
-void draw_nights(GraphicsSurface& surface, ChartLayout& layout, const GlyphFont& font);
+// The columns of the nights first_night, first_night + 1, ... from their values: each night's
+// line, then its marks.
+void draw_nights(GraphicsSurface& surface, const ChartLayout& layout, const GlyphFont& font,
+                 std::span<const NightValues> nights, long first_night);
 // The graph label centred on row 24 of the screen; "Illegal function call" when it has more
 // than 78 characters.
-void write_graph_label(const std::string& label);
-// Draws the chart on the screen, already in its graphics mode and cleared, labels it, waits for
-// a reply line (kept as the state's answer) and puts the screen back into text mode.
-void draw_chart(ProgramState& state, ChartLayout& layout, const GlyphFont& font);
+void write_graph_label(Console& console, const std::string& label);
+// Draws the chart on the console's screen, already in its graphics mode and cleared: from the
+// top left point, the night columns j = 1, 2, ... up to the night count, taken once, read from
+// the open report file as they are drawn (a failed read ends them after that night's line,
+// shown after every batch); then the label, a wait for a reply line, and text mode again.
+void draw_chart(Console& console, const ChartLayout& layout, const GlyphFont& font);

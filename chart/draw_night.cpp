@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "chart/night_values.h"
 
 namespace {
 
@@ -103,15 +102,14 @@ void draw_night_line(GraphicsSurface& surface, const ChartLayout& layout, long n
 }
 
 void draw_night_marks(GraphicsSurface& surface, const ChartLayout& layout, const GlyphFont& font,
-                      long night) {
+                      long night, const NightValues& values) {
   const double x = x_for_night(layout, night);
   select_colour(surface, hour_colour);
-  draw_day_number(surface, font, layout.record_text);
+  draw_day_number(surface, font, values.day_digits);
   draw_hour_ticks(surface, layout, x);
   if (night == 1 || static_cast<double>(night) == layout.night_count)
     draw_hour_marks(surface, font, layout, x);
 
-  const NightValues values = night_values(layout.record_text);
   select_colour(surface, sun_colour);
   draw_sun(surface, layout, values, x);
   select_colour(surface, twilight_colour);

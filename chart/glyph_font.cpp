@@ -1,7 +1,7 @@
 #include "chart/glyph_font.h"
 
 #include "console/conversions.h"
-#include "console/failure.h"
+#include "base/failure.h"
 
 namespace {
 
@@ -49,10 +49,10 @@ void draw_glyph(GraphicsSurface& surface, const GlyphFont& font, int index) {
 }
 
 void draw_day_number(GraphicsSurface& surface, const GlyphFont& font,
-                     std::string_view record_text) {
-  int first_digit = digit_value(record_text.substr(0, 1));
+                     std::string_view day_digits) {
+  int first_digit = digit_value(day_digits.substr(0, 1));
   plot_point_relative(surface, day_number_gap, 0, PointColour::background);
-  std::string_view second_character = record_text.substr(record_text.empty() ? 0 : 1, 1);
+  std::string_view second_character = day_digits.substr(day_digits.empty() ? 0 : 1, 1);
   if (second_character != " ") {
     draw_move_string(surface, select_green);
     draw_glyph(surface, font, glyph_index_for_digit(digit_value(second_character)));

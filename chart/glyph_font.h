@@ -22,10 +22,11 @@ int glyph_index_for_digit(int digit);
 // Draws glyph 1-11 from the graphics cursor in the current drawing colour; the cursor ends
 // where the glyph leaves its pen. Other indexes fail with "Subscript out of range".
 void draw_glyph(GraphicsSurface& surface, const GlyphFont& font, int index);
-// The day of the month from a record text (first character the first digit, second the second
-// digit or a blank; anything but a digit counts as 0), centred on the graphics cursor: the
-// second digit starts 2 pixels right of it, the first 2 (or 3, after a 1 or 2) pixels left.
-void draw_day_number(GraphicsSurface& surface, const GlyphFont& font, std::string_view record_text);
+// The day of the month from the day digits of a record text (first character the first digit,
+// second the second digit or a blank; anything but a digit counts as 0), centred on the
+// graphics cursor: the second digit starts 2 pixels right of it, the first 2 (or 3, after a 1
+// or 2) pixels left.
+void draw_day_number(GraphicsSurface& surface, const GlyphFont& font, std::string_view day_digits);
 // The mark of a clock hour 1-12 with the start of its first glyph at (x, y), in the foreground
 // colour; the second glyph of 10, 11 and 12 starts 4 pixels to the right. Other hours fail with
 // "Illegal function call".

@@ -1,13 +1,12 @@
 #include "chart/night_record.h"
 
-#include "console/failure.h"
+#include "base/failure.h"
 #include "console/files.h"
 
-bool read_night_record(ChartLayout& layout) {
+std::optional<std::string> read_night_record() {
   try {
-    layout.record_text = read_file_item(report_channel, ItemKind::text).text;
-    return true;
+    return read_file_item(report_channel, ItemKind::text).text;
   } catch (const Failure&) {
-    return false;  // a short or unreadable file ends the chart's nights, without a message
+    return std::nullopt;  // a short or unreadable file ends the chart's nights, without a message
   }
 }

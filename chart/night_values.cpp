@@ -1,26 +1,17 @@
 #include "chart/night_values.h"
 
+#include <array>
+
 #include "console/conversions.h"
+#include "night/night_record.h"
 
 namespace {
 
-// A stretch of the record text, by 1-based positions first to last.
-struct Stretch {
-  std::size_t first;
-  std::size_t last;
-};
-
-// Positions in the record text of a night whose day label has one or two digits.
+// Positions in the record text (1-based) are the record's columns for a night whose day label
+// has one or two digits: the text then starts at the label's first digit.
 constexpr std::size_t day_digits_length = 2;
-constexpr Stretch sunset_stretch{18, 22};
-constexpr Stretch sunrise_stretch{25, 30};
-constexpr Stretch twilight_end_stretch{32, 36};
-constexpr Stretch twilight_begin_stretch{39, 43};
-constexpr Stretch moon_time_stretch{77, 81};
-constexpr std::size_t moon_sets_positions[] = {74, 75};     // either holds "S" when it sets
-constexpr std::size_t morning_mark_positions[] = {83, 84};  // where " a.m." may show "a."
 constexpr std::string_view morning_mark = "a.";
-constexpr std::string_view setting_mark = "S";
+constexpr std::string_view setting_mark_letter = "S";
 constexpr float noon_to_midnight_hours = 12;
 
 // A day label of three digits fills its columns, so the record text starts one column earlier
@@ -43,13 +34,28 @@ std::string_view part(std::string_view text, std::size_t position, std::size_t n
   return text.substr(position - 1, n);
 }
 
-float stretch_number(std::string_view text, Stretch stretch, std::size_t shift) {
-  return number_from_text(part(text, stretch.first + shift, stretch.last - stretch.first + 1));
+// The number the chart reads of a field: chart_width characters from the field's column.
+float field_number(std::string_view text, RecordFieldIndex index, std::size_t shift) {
+  const RecordField& field = record_fields[index];
+  return number_from_text(part(text, static_cast<std::size_t>(field.column) + shift,
+                               static_cast<std::size_t>(field.chart_width)));
+}
+
+// "S" is looked for at the mark's first column and the next.
+std::array<std::size_t, 2> moon_sets_positions() {
+  const auto column = static_cast<std::size_t>(record_fields[moon_event_mark_field].column);
+  return {column, column + 1};
+}
+
+// " a.m." shows "a." from one column before the half's first column, or from that column.
+std::array<std::size_t, 2> morning_mark_positions() {
+  const auto column = static_cast<std::size_t>(record_fields[moon_event_half_field].column);
+  return {column - 1, column};
 }
 
 // The moon time read as a morning time when " a.m." follows it: 1 to 12 hours become 13 to 24.
 float shifted_for_morning(std::string_view text, float moon_time, std::size_t shift) {
-  for (std::size_t position : morning_mark_positions)
+  for (std::size_t position : morning_mark_positions())
     if (part(text, position + shift, morning_mark.size()) == morning_mark &&
         moon_time < noon_to_midnight_hours)
       moon_time += noon_to_midnight_hours;
@@ -57,8 +63,9 @@ float shifted_for_morning(std::string_view text, float moon_time, std::size_t sh
 }
 
 bool moon_sets(std::string_view text, std::size_t shift) {
-  for (std::size_t position : moon_sets_positions)
-    if (part(text, position + shift, setting_mark.size()) == setting_mark) return true;
+  for (std::size_t position : moon_sets_positions())
+    if (part(text, position + shift, setting_mark_letter.size()) == setting_mark_letter)
+      return true;
   return false;
 }
 
@@ -68,12 +75,12 @@ NightValues night_values(std::string_view record_text) {
   const std::size_t shift = label_shift(record_text);
   NightValues values;
   values.day_digits = std::string(part(record_text, 1, day_digits_length));
-  values.sunset_pm = stretch_number(record_text, sunset_stretch, shift);
-  values.sunrise_am = stretch_number(record_text, sunrise_stretch, shift);
-  values.twilight_end_pm = stretch_number(record_text, twilight_end_stretch, shift);
-  values.twilight_begin_am = stretch_number(record_text, twilight_begin_stretch, shift);
+  values.sunset_pm = field_number(record_text, sunset_field, shift);
+  values.sunrise_am = field_number(record_text, sunrise_field, shift);
+  values.twilight_end_pm = field_number(record_text, twilight_end_field, shift);
+  values.twilight_begin_am = field_number(record_text, twilight_begin_field, shift);
   values.moon_sets = moon_sets(record_text, shift);
   values.moon_time = shifted_for_morning(
-      record_text, stretch_number(record_text, moon_time_stretch, shift), shift);
+      record_text, field_number(record_text, moon_event_time_field, shift), shift);
   return values;
 }

@@ -4,21 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <optional>
 
-#include "console/failure.h"
+#include "base/failure.h"
+#include "platform/clock.h"
 
 namespace {
-
-struct CalendarDay {
-  int year;   // 4 digits
-  int month;  // 1 to 12
-  int day;    // 1 to 31
-};
-
-// The date set by --today; the local date when empty.
-std::optional<CalendarDay> today_override;
 
 // Decimal exponents (of 0.d1d2... times 10^e) beyond which no digits can make a single value:
 // 0.1E+40 is above the largest single, 0.99E-50 rounds to 0.
@@ -130,22 +120,10 @@ float number_from_text(std::string_view text) {
 }
 
 std::string date_text() {
-  CalendarDay today{};
-  if (today_override) {
-    today = *today_override;
-  } else {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    today = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-  }
+  const ClockDate date = today();
   char text[32];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d", today.month, today.day, today.year);
+  std::snprintf(text, sizeof text, "%02d-%02d-%04d", date.month, date.day, date.year);
   return text;
-}
-
-void set_today(int year, int month, int day) {
-  today_override = CalendarDay{year, month, day};
 }
 
 std::string upper_case(std::string_view text) {

@@ -9,8 +9,6 @@ float number_from_text(std::string_view text);
 
 // The date the program takes as the computer's date, as mm-dd-yyyy (10 characters).
 std::string date_text();
-// Sets that date (from --today); without it the local date is used.
-void set_today(int year, int month, int day);
 
 std::string upper_case(std::string_view text);                        // a-z to A-Z only
 std::string left_part(std::string_view text, std::size_t n);          // first n characters

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "console/conversions.h"
-#include "console/failure.h"
+#include "base/failure.h"
 #include "console/file_errors.h"
 #include "console/files.h"
-#include "console/screen.h"
+#include "base/utf8.h"
 #include "console/text_output.h"
 
 namespace {
@@ -109,17 +109,17 @@ std::string directory_entry_text(std::string_view name, bool is_folder) {
   return padded(entry, slots * listing_entry_width);
 }
 
-void list_directory(std::string_view pattern) {
-  write_text(console_channel, current_folder_path(), ItemEnding::new_line);
+void list_directory(Console& console, std::string_view pattern) {
+  write_text(console, console_channel, current_folder_path(), ItemEnding::new_line);
   const std::vector<FolderEntry> entries = matching_entries(pattern);
   if (entries.empty()) fail("File not found", "listing " + std::string(pattern));
   for (const FolderEntry& entry : entries) {
-    write_text(console_channel, directory_entry_text(entry.name, entry.is_folder),
+    write_text(console, console_channel, directory_entry_text(entry.name, entry.is_folder),
                ItemEnding::same_line);
-    if (screen().text_column - 1 + listing_entry_width >= console_columns)
-      write_text(console_channel, "", ItemEnding::new_line);
+    if (console.screen.text_column - 1 + listing_entry_width >= console_columns)
+      write_text(console, console_channel, "", ItemEnding::new_line);
   }
-  write_text(console_channel, "", ItemEnding::new_line);
-  write_text(console_channel, " " + std::to_string(free_bytes()) + " Bytes free",
+  write_text(console, console_channel, "", ItemEnding::new_line);
+  write_text(console, console_channel, " " + std::to_string(free_bytes()) + " Bytes free",
              ItemEnding::new_line);
 }

@@ -1,17 +1,17 @@
 #include "console/failure_report.h"
 
-#include "console/failure.h"
+#include "base/failure.h"
 #include "console/input.h"
 #include "console/screen.h"
-#include "console/terminal.h"
+#include "platform/terminal.h"
 
-void report_ending(const std::string& message, const std::string& where) {
-  if (screen().mode != ScreenMode::text) change_screen_mode(ScreenMode::text);
-  if (screen().text_column != 1 || console_line_open()) end_screen_line();
-  put_screen_text(where.empty() ? message : message + " in " + where);
-  end_screen_line();
-  put_screen_text("Hit any key to return to system");
-  end_screen_line();
+void report_ending(Console& console, const std::string& message, const std::string& where) {
+  if (console.screen.mode != ScreenMode::text) change_screen_mode(console, ScreenMode::text);
+  if (console.screen.text_column != 1 || console_line_open()) end_screen_line(console);
+  put_screen_text(console, where.empty() ? message : message + " in " + where);
+  end_screen_line(console);
+  put_screen_text(console, "Hit any key to return to system");
+  end_screen_line(console);
   try {
     wait_for_key();
   } catch (const EndOfInput&) {

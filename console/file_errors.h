@@ -2,7 +2,7 @@
 // The system's messages for what the file system reports, and how a typed name reaches a file.
 #include <string>
 
-#include "console/system_messages.h"
+#include "base/system_messages.h"
 
 // The name as typed when it exists; otherwise the entry of its folder whose name differs only
 // in letter case (the first in name order when several do); otherwise the name as typed.

@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "console/conversions.h"
-#include "console/failure.h"
+#include "base/failure.h"
 #include "console/file_errors.h"
-#include "console/screen.h"
+#include "base/utf8.h"
 
 namespace {
 

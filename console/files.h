@@ -18,7 +18,7 @@ void close_all_files();
 ReplyItem read_file_item(int channel, ItemKind kind);
 long file_length(int channel);  // bytes
 // Lists the current folder's entries matching the pattern, four to a line, then the free space.
-void list_directory(std::string_view pattern);
+void list_directory(Console& console, std::string_view pattern);
 
 // For the text output: appends bytes to a channel open for writing (checked), and the number of
 // characters written since that channel's last line end.

@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "console/failure.h"
-#include "console/line_editor.h"
+#include "base/failure.h"
+#include "base/utf8.h"
+#include "platform/line_editor.h"
 #include "console/reply_parser.h"
 #include "console/screen.h"
-#include "console/terminal.h"
-#include "gfx/display/display.h"
+#include "platform/terminal.h"
+#include "platform/display.h"
 
 namespace {
 
@@ -115,9 +116,10 @@ WaitKey next_wait_key(bool reply_under_way, bool from_terminal, std::string_view
 }
 
 // The reply typed while the graphics screen is shown: echoed into the character cells.
-std::string read_reply_on_graphics_screen(std::string_view shown_prompt, std::string_view where) {
-  put_screen_text(shown_prompt);
-  show_screen_for_wait(screen());
+std::string read_reply_on_graphics_screen(Console& console, std::string_view shown_prompt,
+                                          std::string_view where) {
+  put_screen_text(console, shown_prompt);
+  show_screen_for_wait(console.screen);
   RawKeyMode raw_keys;
   std::string reply;
   for (;;) {
@@ -125,68 +127,72 @@ std::string read_reply_on_graphics_screen(std::string_view shown_prompt, std::st
     if (key.kind == WaitKeyKind::enter) return reply;
     if (key.kind == WaitKeyKind::character && character_count(reply) < longest_reply) {
       reply += key.text;
-      put_screen_text(key.text);
+      put_screen_text(console, key.text);
     } else if (key.kind == WaitKeyKind::backspace && !reply.empty()) {
       reply.erase(first_characters(reply, character_count(reply) - 1).size());
-      rub_out_screen_character();
+      rub_out_screen_character(console);
     }
-    show_screen(screen());
+    show_screen(console.screen);
   }
 }
 
 // One reply line, read by the line editor of a terminal or from a script; a script's reply is
 // echoed after the prompt as the screen would show it.
-std::string read_reply_on_text_screen(std::string_view shown_prompt, const AskOptions& options,
-                                      std::string_view where) {
+std::string read_reply_on_text_screen(Console& console, std::string_view shown_prompt,
+                                      const AskOptions& options, std::string_view where) {
   if (console_is_interactive()) {
     note_console_line(true);
     const std::optional<std::string> line = edit_reply_line(shown_prompt, where);
     if (!line) throw EndOfInput{};
     note_console_line(false);
     const std::string reply = kept_reply(*line);
-    note_terminal_echo(std::string(shown_prompt) + *line, !options.no_new_line);
+    note_terminal_echo(console, std::string(shown_prompt) + *line, !options.no_new_line);
     return reply;
   }
-  put_screen_text(shown_prompt);
+  put_screen_text(console, shown_prompt);
   const std::optional<std::string> line = read_input_line(where);
   if (!line) throw EndOfInput{};
   const std::string reply = kept_reply(*line);
-  put_screen_text(reply);
-  if (!options.no_new_line) end_screen_line();
+  put_screen_text(console, reply);
+  if (!options.no_new_line) end_screen_line(console);
   return reply;
 }
 
 }  // namespace
 
-std::vector<ReplyItem> ask(std::string_view prompt, const std::vector<ItemKind>& kinds,
-                           AskOptions options) {
+std::vector<ReplyItem> ask(Console& console, std::string_view prompt,
+                           const std::vector<ItemKind>& kinds, AskOptions options) {
   const std::string where = where_asking(prompt);
   const std::string shown_prompt =
       std::string(prompt) + std::string(options.no_question_mark ? "" : question_mark);
   for (;;) {
     check_interrupt(where);
     std::string reply;
-    if (screen().mode == ScreenMode::text) {
-      reply = read_reply_on_text_screen(shown_prompt, options, where);
+    if (console.screen.mode == ScreenMode::text) {
+      reply = read_reply_on_text_screen(console, shown_prompt, options, where);
     } else {
-      reply = read_reply_on_graphics_screen(shown_prompt, where);
-      if (!options.no_new_line) end_screen_line();
+      reply = read_reply_on_graphics_screen(console, shown_prompt, where);
+      if (!options.no_new_line) end_screen_line(console);
     }
     ParsedReply parsed = take_reply_apart(reply, kinds);
     if (parsed.verdict == ReplyVerdict::accepted) return parsed.items;
-    end_screen_line();
+    end_screen_line(console);
     if (parsed.verdict == ReplyVerdict::overflow) {
-      put_screen_text("Overflow");
-      end_screen_line();
+      put_screen_text(console, "Overflow");
+      end_screen_line(console);
     }
-    put_screen_text("Redo from start");
-    end_screen_line();
+    put_screen_text(console, "Redo from start");
+    end_screen_line(console);
   }
 }
 
-std::string ask_text(std::string_view prompt) { return ask(prompt, {ItemKind::text}).front().text; }
+std::string ask_text(Console& console, std::string_view prompt) {
+  return ask(console, prompt, {ItemKind::text}).front().text;
+}
 
-float ask_number(std::string_view prompt) { return ask(prompt, {ItemKind::number}).front().number; }
+float ask_number(Console& console, std::string_view prompt) {
+  return ask(console, prompt, {ItemKind::number}).front().number;
+}
 
 void wait_for_key() {
   const std::string_view where = "waiting for a key";

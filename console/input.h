@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/console.h"
+
 enum class ItemKind { text, number };
 
 struct AskOptions {
@@ -17,10 +19,10 @@ struct ReplyItem {
 };
 
 // Asks until a reply is accepted ("Redo from start" otherwise); one item per kind asked for.
-std::vector<ReplyItem> ask(std::string_view prompt, const std::vector<ItemKind>& kinds,
+std::vector<ReplyItem> ask(Console& console, std::string_view prompt, const std::vector<ItemKind>& kinds,
                            AskOptions options = {});
-std::string ask_text(std::string_view prompt);   // one text item
-float ask_number(std::string_view prompt);       // one number item
+std::string ask_text(Console& console, std::string_view prompt);  // one text item
+float ask_number(Console& console, std::string_view prompt);      // one number item
 
 // Waits for one key press ("Hit any key to return to system").
 void wait_for_key();

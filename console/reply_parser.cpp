@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/conversions.h"
-#include "console/failure.h"
+#include "base/failure.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 
 #include "console/files.h"
 #include "console/number_text.h"
+#include "base/utf8.h"
 #include "console/screen.h"
-#include "console/terminal.h"
+#include "platform/terminal.h"
 
 namespace {
 
@@ -16,23 +17,26 @@ constexpr std::string_view file_line_end = "\r\n";
 // Blanks from a line holding `characters` characters to the start of the next print zone.
 int blanks_to_next_zone(int characters) { return print_zone_width - characters % print_zone_width; }
 
-void write_console_item(std::string_view text, ItemEnding ending) {
+void write_console_item(Console& console, std::string_view text, ItemEnding ending) {
   const auto length = static_cast<int>(character_count(text));
-  if (screen().text_column != 1 && length > screen_columns_left()) end_screen_line();
-  put_screen_text(text);
+  if (console.screen.text_column != 1 && length > screen_columns_left(console))
+    end_screen_line(console);
+  put_screen_text(console, text);
   if (ending == ItemEnding::new_line) {
-    end_screen_line();
+    end_screen_line(console);
   } else if (ending == ItemEnding::next_zone) {
-    const int on_line = screen().text_column - 1;
+    const int on_line = console.screen.text_column - 1;
     const int blanks = blanks_to_next_zone(on_line);
     if (console_columns - on_line < blanks + print_zone_width)
-      end_screen_line();
+      end_screen_line(console);
     else
-      put_screen_text(std::string(static_cast<std::size_t>(blanks), ' '));
+      put_screen_text(console, std::string(static_cast<std::size_t>(blanks), ' '));
   }
 }
 
-void write_file_item(int channel, std::string_view text, ItemEnding ending) {
+}  // namespace
+
+void write_file_text(int channel, std::string_view text, ItemEnding ending) {
   write_channel_bytes(channel, text);
   if (ending == ItemEnding::new_line) {
     write_channel_bytes(channel, file_line_end);
@@ -42,29 +46,31 @@ void write_file_item(int channel, std::string_view text, ItemEnding ending) {
   }
 }
 
-}  // namespace
-
-void write_text(int channel, std::string_view text, ItemEnding ending) {
+void write_text(Console& console, int channel, std::string_view text, ItemEnding ending) {
   if (channel == console_channel)
-    write_console_item(text, ending);
+    write_console_item(console, text, ending);
   else
-    write_file_item(channel, text, ending);
+    write_file_text(channel, text, ending);
 }
 
-void write_number(int channel, float x, ItemEnding ending) {
-  write_text(channel, free_number_text(x), ending);
+void write_line(Console& console, std::string_view text) {
+  write_text(console, console_channel, text, ItemEnding::new_line);
 }
 
-void write_number_field(int channel, float x, std::string_view pattern) {
+void write_number(Console& console, int channel, float x, ItemEnding ending) {
+  write_text(console, channel, free_number_text(x), ending);
+}
+
+void write_number_field(Console& console, int channel, float x, std::string_view pattern) {
   const std::string field = field_number_text(x, pattern);
   if (channel == console_channel)
-    put_screen_text(field);
+    put_screen_text(console, field);
   else
     write_channel_bytes(channel, field);
 }
 
-void clear_text_screen() {
-  GraphicsSurface& surface = screen();
+void clear_text_screen(Console& console) {
+  GraphicsSurface& surface = console.screen;
   if (surface.mode == ScreenMode::text) {
     check_interrupt("clearing the screen");
     write_console_bytes(console_output_is_terminal() ? terminal_clear : form_feed);
@@ -77,4 +83,4 @@ void clear_text_screen() {
 }
 
 // The console has no function-key legend: row 25 is never written, so nothing is to be hidden.
-void hide_key_legend() {}
+void hide_key_legend(Console&) {}

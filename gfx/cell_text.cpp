@@ -1,6 +1,6 @@
 #include "gfx/cell_text.h"
 
-#include "console/failure.h"
+#include "base/failure.h"
 #include "gfx/cell_font_files.h"
 #include "gfx/psf_font.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "console/failure.h"
+#include "base/failure.h"
 
 namespace {
 

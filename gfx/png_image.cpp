@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "console/failure.h"
-#include "console/system_messages.h"
+#include "base/failure.h"
+#include "base/system_messages.h"
 #include "gfx/palette.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "gfx/psf_font.h"
 
-#include "console/failure.h"
+#include "base/failure.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "console/failure.h"
+#include "base/failure.h"
 
 namespace {
 

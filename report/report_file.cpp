@@ -9,16 +9,14 @@
 
 namespace {
 
-constexpr const char* day_label_pattern = "###";
-constexpr const char* value_pattern = "####.##";
-constexpr std::size_t day_label_width = 3;
 constexpr double label_wrap = 1000;           // three digits
 constexpr double negative_label_wrap = 100;   // a minus sign and two digits
 
 // The day label in its three columns, also when "###" cannot hold it.
 std::string day_label_text(float label) {
-  const std::string text = field_number_text(label, day_label_pattern);
-  if (text.size() == day_label_width) return text;
+  const RecordField& field = record_fields[day_label_field];
+  const std::string text = field_number_text(label, field.picture);
+  if (text.size() == static_cast<std::size_t>(field.width)) return text;
   const double whole = std::round(std::fabs(double{label}));  // halves away from zero
   char digits[8];
   if (label < 0)
@@ -33,14 +31,11 @@ std::string day_label_text(float label) {
 
 std::string night_record_text(const NightRecord& record) {
   std::string text = day_label_text(record.day_label);
-  for (float value : {record.sun_ra_hours, record.sun_dec_degrees, record.sunset_pm,
-                      record.sunrise_am, record.twilight_end_pm, record.twilight_begin_am,
-                      record.moon_ra_hours, record.moon_dec_degrees, record.moon_age_days,
-                      record.moon_aspect_degrees})
-    text += field_number_text(value, value_pattern);
-  text += record.moon_event_mark;
-  text += field_number_text(record.moon_event_time, value_pattern);
-  text += record.moon_event_half;
+  for (std::size_t i = day_label_field + 1; i < record_fields.size(); ++i) {
+    const RecordField& field = record_fields[i];
+    text += field.number != nullptr ? field_number_text(record.*field.number, field.picture)
+                                    : record.*field.text;
+  }
   return text;
 }
 
@@ -49,7 +44,7 @@ void open_report_file(const std::string& name) {
 }
 
 void write_night_record(const NightRecord& record) {
-  write_text(report_channel, night_record_text(record), ItemEnding::new_line);
+  write_file_text(report_channel, night_record_text(record), ItemEnding::new_line);
 }
 
 void close_report_file() { close_all_files(); }

@@ -1,53 +1,57 @@
 #include "report/run_report.h"
 
-#include "astro/date_dialogue.h"
 #include "console/conversions.h"
 #include "console/input.h"
 #include "console/text_output.h"
-#include "report/moon_section.h"
-#include "report/night_context.h"
+#include "night/night.h"
+#include "report/night_lines.h"
 #include "report/report_file.h"
 #include "report/report_lines.h"
-#include "report/sun_section.h"
 
 namespace {
 
-constexpr const char* default_report_file_name = "SUN.TWI";
 constexpr float nights_for_no_number = 2;
 
-void show_site(const ProgramState& state) {
-  write_text(console_channel, "Observing site: ", ItemEnding::same_line);
-  write_line(state.site.name);
-  write_line("");
-  write_line("Default output file will be SUN.TWI");
+void show_site(Console& console, const SiteRecord& site) {
+  write_text(console, console_channel, "Observing site: ", ItemEnding::same_line);
+  write_line(console, site.name);
+  write_line(console, "");
+  write_line(console, "Default output file will be SUN.TWI");
 }
 
 }  // namespace
 
-void run_report(ProgramState& state) {
-  show_site(state);
-  state.report_file_name = ask_text("New name for Output file ");
-  state.number_of_nights = number_from_text(ask_text("Number of days "));
-  if (state.number_of_nights == 0) state.number_of_nights = nights_for_no_number;
-  state.chart_follows_report = 0;
-  if (state.report_file_name.empty()) state.report_file_name = default_report_file_name;
-  open_report_file(state.report_file_name);
-
-  const double last_night = state.number_of_nights;
-  for (double night = 1; night <= last_night; ++night) report_night(state);
-
-  state.chart_follows_report = 1;
-  close_report_file();
+NightSite site_numbers(const SiteRecord& site) {
+  return {number_from_text(site.latitude), number_from_text(site.longitude),
+          number_from_text(site.time_zone)};
 }
 
-void report_night(ProgramState& state) {
-  NightContext night = site_numbers(state.site);
-  const DayNumber date = day_number_for_night(state);
-  night.night_base = night_base(date, night.zone_offset);
-  night.day_label = state.current_date.day;
-  NightRecord record;
-  sun_section(night, record);
-  moon_section(night, record);
-  write_night_record(record);
-  state.date_is_set = 1;
+void report_night(Console& console, const NightSite& site, RunDate& run_date) {
+  const DayNumber date = day_number_for_night(console, run_date);
+  const Night sun_half = sun_half_of_night(site, date, run_date.current_date.day);
+  write_sun_lines(console, sun_half);
+  const Night night = with_moon_half(site, sun_half);
+  write_moon_lines(console, night);
+  write_night_record(night.record);
+  run_date.date_is_set = true;
+}
+
+ReportRun run_report(Console& console, const SiteRecord& site) {
+  show_site(console, site);
+  ReportRun run;
+  run.report_file_name = ask_text(console, "New name for Output file ");
+  run.number_of_nights = number_from_text(ask_text(console, "Number of days "));
+  if (run.number_of_nights == 0) run.number_of_nights = nights_for_no_number;
+  if (run.report_file_name.empty()) run.report_file_name = default_report_file_name;
+  open_report_file(run.report_file_name);
+
+  const double last_night = run.number_of_nights;
+  if (last_night >= 1) {
+    // The site's numbers are read once, where the first night reads them.
+    const NightSite numbers = site_numbers(site);
+    for (double night = 1; night <= last_night; ++night)
+      report_night(console, numbers, run.run_date);
+  }
+  close_report_file();
+  return run;
 }

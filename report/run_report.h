@@ -1,11 +1,27 @@
 #pragma once
 // A report run: the site, the file name and the number of nights asked for, then the nights
 // one after the other on the console and in the report file.
-#include "app/program_state.h"
+#include <string>
+
+#include "console/console.h"
+#include "night/night_site.h"
+#include "report/date_dialogue.h"
+
+// What a finished run leaves for the chart that follows it.
+struct ReportRun {
+  std::string report_file_name;  // the file written, as the user named it or "SUN.TWI"
+  float number_of_nights = 0;    // as asked for, not rounded; 0 or no number gives 2
+  RunDate run_date;              // the date of the last night, once one was produced
+};
 
 // Shows the site, asks for the report file's name and the number of nights, reports every
-// night and closes the file; on return chart_follows_report is 1.
-void run_report(ProgramState& state);
-// One night: the site's numbers, the night's date (asked for on the first night), the sun's
-// and the moon's sections, the night's record; then date_is_set is 1.
-void report_night(ProgramState& state);
+// night and closes the file.
+ReportRun run_report(Console& console, const SiteRecord& site);
+
+// The site's latitude, longitude and zone read from its texts (a text that is no number gives
+// 0); a number beyond single precision fails with "Overflow".
+NightSite site_numbers(const SiteRecord& site);
+
+// One night: the night's date (asked for on the first night), the sun's lines, the moon's
+// lines, the night's record.
+void report_night(Console& console, const NightSite& site, RunDate& run_date);

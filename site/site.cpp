@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/failure.h"
+#include "base/failure.h"
 #include "console/files.h"
 #include "console/input.h"
 #include "console/text_output.h"
@@ -32,12 +32,12 @@ std::string site_file_line(const std::string& field) {
   return "\"" + field + "\"";
 }
 
-SiteRecord ask_site() {
+SiteRecord ask_site(Console& console) {
   SiteRecord site;
-  site.name = ask_text("Name of observing site ");
-  site.latitude = ask_text("Lat of observing site  ");
-  site.longitude = ask_text("Long (W = -)           ");
-  site.time_zone = ask_text("Time Zone  EST = -5    ");
+  site.name = ask_text(console, "Name of observing site ");
+  site.latitude = ask_text(console, "Lat of observing site  ");
+  site.longitude = ask_text(console, "Long (W = -)           ");
+  site.time_zone = ask_text(console, "Time Zone  EST = -5    ");
   return site;
 }
 
@@ -64,15 +64,13 @@ std::optional<SiteRecord> read_site_file() {
 void write_site_file(const SiteRecord& site) {
   open_text_file(site_file_for_writing, FileMode::writing, site_channel);
   for (const std::string* field : {&site.name, &site.latitude, &site.longitude, &site.time_zone})
-    write_text(site_channel, site_file_line(*field), ItemEnding::new_line);
+    write_file_text(site_channel, site_file_line(*field), ItemEnding::new_line);
   close_file(site_channel);
 }
 
-void load_or_ask_site(ProgramState& state) {
-  if (std::optional<SiteRecord> site = read_site_file()) {
-    state.site = *site;
-    return;
-  }
-  state.site = ask_site();
-  write_site_file(state.site);
+SiteRecord load_or_ask_site(Console& console) {
+  if (std::optional<SiteRecord> site = read_site_file()) return *site;
+  const SiteRecord site = ask_site(console);
+  write_site_file(site);
+  return site;
 }

@@ -2,12 +2,12 @@
 // The observing site: read from SITE.cfg, or asked for and stored there.
 #include <optional>
 
-#include "app/program_state.h"
-#include "site/site_record.h"
+#include "console/console.h"
+#include "night/night_site.h"
 
-// Leaves a complete site in the state: read from SITE.cfg, or, when that file cannot be read
-// (missing, short, not text), asked for and written to site.cfg. Writing failures end the program.
-void load_or_ask_site(ProgramState& state);
+// The complete site: read from SITE.cfg, or, when that file cannot be read (missing, short, not
+// text), asked for and written to site.cfg. Writing failures end the program.
+SiteRecord load_or_ask_site(Console& console);
 
 // The site as SITE.cfg holds it; nothing when the file cannot be read as four text fields.
 std::optional<SiteRecord> read_site_file();

@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "console/failure.h"
+#include "base/failure.h"
 
 namespace {
 

@@ -2,30 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include "console/failure.h"
+#include "base/failure.h"
 
 namespace {
 
-ChartLayout scaled(DisplayKind kind, float night_count) {
-  ChartLayout layout = start_chart_layout(kind);
+ChartLayout scaled(ScreenMode mode, float night_count) {
+  ChartLayout layout = start_chart_layout(mode);
   scale_chart_layout(layout, night_count);
   return layout;
 }
 
 TEST(ChartLayout, ChartAreaAndHourHeightOfEachDisplayKind) {
-  const ChartLayout cga = scaled(DisplayKind::cga, 30);
+  const ChartLayout cga = scaled(ScreenMode::cga, 30);
   EXPECT_EQ(cga.chart_width, 600);
   EXPECT_EQ(cga.chart_height, 180);
   EXPECT_EQ(cga.hours_shown, 16);
   EXPECT_EQ(cga.hour_height, 11.25f);
   EXPECT_EQ(chart_bottom(cga), 180);
 
-  const ChartLayout ega = scaled(DisplayKind::ega, 2);
+  const ChartLayout ega = scaled(ScreenMode::ega, 2);
   EXPECT_EQ(ega.chart_height, 300);
   EXPECT_EQ(ega.hour_height, 18.75f);
   EXPECT_EQ(chart_bottom(ega), 300);
   EXPECT_TRUE(ega.graph_label.empty());
-  EXPECT_TRUE(ega.record_text.empty());
 }
 
 TEST(ChartLayout, NightWidthIsTheChartWidthSharedOut) {
@@ -45,14 +44,14 @@ TEST(ChartLayout, NightWidthIsTheChartWidthSharedOut) {
       {-3, -200},                          // a negative count: no night is drawn
   };
   for (const Row& row : rows) {
-    const ChartLayout layout = scaled(DisplayKind::cga, row.night_count);
+    const ChartLayout layout = scaled(ScreenMode::cga, row.night_count);
     EXPECT_EQ(layout.night_count, row.night_count);
     EXPECT_FLOAT_EQ(layout.night_width, row.night_width) << row.night_count;
   }
 }
 
 TEST(ChartLayout, NoNightsIsADivisionByZero) {
-  ChartLayout layout = start_chart_layout(DisplayKind::ega);
+  ChartLayout layout = start_chart_layout(ScreenMode::ega);
   try {
     scale_chart_layout(layout, 0);
     FAIL() << "no failure";
@@ -62,20 +61,20 @@ TEST(ChartLayout, NoNightsIsADivisionByZero) {
 }
 
 TEST(ChartLayout, NightLinesAreWholeNightWidthsFromTheLeft) {
-  const ChartLayout one = scaled(DisplayKind::cga, 1);
+  const ChartLayout one = scaled(ScreenMode::cga, 1);
   EXPECT_EQ(x_for_night(one, 1), 600);
-  const ChartLayout two = scaled(DisplayKind::ega, 2);
+  const ChartLayout two = scaled(ScreenMode::ega, 2);
   EXPECT_EQ(x_for_night(two, 1), 300);
   EXPECT_EQ(x_for_night(two, 2), 600);
-  const ChartLayout thirty = scaled(DisplayKind::cga, 30);
+  const ChartLayout thirty = scaled(ScreenMode::cga, 30);
   EXPECT_EQ(x_for_night(thirty, 1), 20);
   EXPECT_EQ(x_for_night(thirty, 17), 340);
   EXPECT_EQ(x_for_night(thirty, 30), 600);
 }
 
 TEST(ChartLayout, EveningAndMorningTimesAsPixelsDown) {
-  const ChartLayout cga = scaled(DisplayKind::cga, 30);
-  const ChartLayout ega = scaled(DisplayKind::ega, 2);
+  const ChartLayout cga = scaled(ScreenMode::cga, 30);
+  const ChartLayout ega = scaled(ScreenMode::ega, 2);
   struct Row {
     const char* what;
     const ChartLayout& layout;

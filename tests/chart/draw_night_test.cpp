@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "console/failure.h"
+#include "base/failure.h"
 #include "tests/chart/chart_pixels.h"
-#include "tests/chart/report_line.h"
+#include "tests/support/report_line.h"
 
 namespace {
 
@@ -17,10 +17,10 @@ struct Chart {
   GlyphFont font = load_glyph_font();
 };
 
-Chart chart_of(DisplayKind kind, float night_count) {
+Chart chart_of(ScreenMode mode, float night_count) {
   Chart chart;
-  set_screen_mode(chart.surface, kind == DisplayKind::ega ? ScreenMode::ega : ScreenMode::cga);
-  chart.layout = start_chart_layout(kind);
+  set_screen_mode(chart.surface, mode);
+  chart.layout = start_chart_layout(mode);
   scale_chart_layout(chart.layout, night_count);
   return chart;
 }
@@ -28,22 +28,22 @@ Chart chart_of(DisplayKind kind, float night_count) {
 // The night's line and, with the record of the line values, its marks.
 void draw_whole_night(Chart& chart, long night, const ReportLineValues& line) {
   draw_night_line(chart.surface, chart.layout, night);
-  chart.layout.record_text = record_text_of(report_line(line));
-  draw_night_marks(chart.surface, chart.layout, chart.font, night);
+  draw_night_marks(chart.surface, chart.layout, chart.font, night,
+                   night_values(record_text_of(report_line(line))));
 }
 
 int rounded(double y) { return static_cast<int>(std::nearbyint(y)); }
 
 TEST(DrawNight, NightLineAndDayNumberOfTheFirstOfThirtyNightsOnCga) {
-  Chart chart = chart_of(DisplayKind::cga, 30);
+  Chart chart = chart_of(ScreenMode::cga, 30);
   draw_night_line(chart.surface, chart.layout, 1);
   EXPECT_EQ(chart.surface.cursor.x, 20);
   EXPECT_EQ(chart.surface.cursor.y, 190);
   EXPECT_EQ(lit_pixels(chart.surface, 0, 0, 639, 199).size(), 180u);
   for (int y = 1; y <= 180; ++y) EXPECT_EQ(pixel_at(chart.surface, 20, y), 1) << y;
 
-  chart.layout.record_text = record_text_of(report_line({.day_label = 15}));
-  draw_night_marks(chart.surface, chart.layout, chart.font, 1);
+  draw_night_marks(chart.surface, chart.layout, chart.font, 1,
+                   night_values(record_text_of(report_line({.day_label = 15}))));
   PixelSet day_number;
   add_digit(day_number, 5, 22, 190);  // the second digit 2 pixels right of the line
   add_digit(day_number, 1, 18, 190);  // the first digit 2 pixels left of it
@@ -51,7 +51,7 @@ TEST(DrawNight, NightLineAndDayNumberOfTheFirstOfThirtyNightsOnCga) {
 }
 
 TEST(DrawNight, DayNumbersOfTwoNightsOnEgaStandOnRow310) {
-  Chart chart = chart_of(DisplayKind::ega, 2);
+  Chart chart = chart_of(ScreenMode::ega, 2);
   draw_whole_night(chart, 1, {.day_label = 21});
   draw_whole_night(chart, 2, {.day_label = 7});
   PixelSet day_numbers;
@@ -64,7 +64,7 @@ TEST(DrawNight, DayNumbersOfTwoNightsOnEgaStandOnRow310) {
 }
 
 TEST(DrawNight, HourTicksAndTheMidnightLine) {
-  Chart chart = chart_of(DisplayKind::cga, 30);
+  Chart chart = chart_of(ScreenMode::cga, 30);
   // Twilight lines and the moon bar away from the rows and columns of the ticks.
   const ReportLineValues clear_of_ticks = {.twilight_end_pm = 7.5, .twilight_begin_am = 5.5};
   draw_whole_night(chart, 1, clear_of_ticks);
@@ -86,7 +86,7 @@ TEST(DrawNight, HourTicksAndTheMidnightLine) {
     }
   }
   // Two nights on EGA: the long ticks a twelfth of the 300-pixel night wide, from 275 to 300.
-  Chart wide = chart_of(DisplayKind::ega, 2);
+  Chart wide = chart_of(ScreenMode::ega, 2);
   draw_whole_night(wide, 1, clear_of_ticks);
   for (const int hour : {2, 5, 11, 14}) {
     const int y = rounded(hour * 18.75);
@@ -128,7 +128,7 @@ const ReportLineValues clear_of_marks = {
 constexpr int ega_rows_across[] = {66, 122, 150, 253};  // 150: the midnight line
 
 TEST(DrawNight, HourMarksBesideTheFirstAndTheLastNight) {
-  Chart chart = chart_of(DisplayKind::ega, 2);
+  Chart chart = chart_of(ScreenMode::ega, 2);
   draw_whole_night(chart, 1, clear_of_marks);
   draw_whole_night(chart, 2, clear_of_marks);
   for (const double mark_x : {231.0, 531.0}) {
@@ -143,7 +143,7 @@ TEST(DrawNight, HourMarksBesideTheFirstAndTheLastNight) {
 }
 
 TEST(DrawNight, OnlyTheFirstNightHasMarksWhenTheCountIsFractional) {
-  Chart chart = chart_of(DisplayKind::cga, 2.5f);  // nights of 240 pixels, two drawn
+  Chart chart = chart_of(ScreenMode::cga, 2.5f);  // nights of 240 pixels, two drawn
   draw_whole_night(chart, 1, clear_of_marks);
   draw_whole_night(chart, 2, clear_of_marks);
   const PixelSet first = within(hour_marks(240 - 60 + 6, 11.25), chart.surface, 183, 0, 191, 180);
@@ -158,7 +158,7 @@ TEST(DrawNight, OnlyTheFirstNightHasMarksWhenTheCountIsFractional) {
 }
 
 TEST(DrawNight, MiddleNightsHaveNoMarks) {
-  Chart chart = chart_of(DisplayKind::ega, 3);
+  Chart chart = chart_of(ScreenMode::ega, 3);
   draw_whole_night(chart, 2, clear_of_marks);
   const int mark_x = 400 - 50 + 6;
   for (const auto& [x, y] : lit_pixels(chart.surface, mark_x - 3, 0, mark_x + 5, 300))
@@ -168,7 +168,7 @@ TEST(DrawNight, MiddleNightsHaveNoMarks) {
 }
 
 TEST(DrawNight, SunsetAndSunriseEllipsesOnCga) {
-  Chart chart = chart_of(DisplayKind::cga, 30);
+  Chart chart = chart_of(ScreenMode::cga, 30);
   draw_whole_night(chart, 2, {.sunset_pm = 5.5, .sunrise_am = 6.5});
   const int x = 40;
   // Sunset 1.5 hour heights down (16.9, drawn at 17), sunrise 14.5 down (163.1, drawn at 163);
@@ -185,7 +185,7 @@ TEST(DrawNight, SunsetAndSunriseEllipsesOnCga) {
 }
 
 TEST(DrawNight, TwilightLinesAcrossTheColumn) {
-  Chart chart = chart_of(DisplayKind::ega, 2);
+  Chart chart = chart_of(ScreenMode::ega, 2);
   draw_whole_night(chart, 2, {.twilight_end_pm = 7.5, .twilight_begin_am = 5.5});
   const int evening = rounded(3.5 * 18.75);   // 65.6: 66
   const int morning = rounded(13.5 * 18.75);  // 253.1: 253
@@ -215,7 +215,7 @@ TEST(DrawNight, MoonBarsOnEga) {
        300},
   };
   for (const Row& row : rows) {
-    Chart chart = chart_of(DisplayKind::ega, 2);
+    Chart chart = chart_of(ScreenMode::ega, 2);
     draw_whole_night(chart, 1, row.line);
     const int y = row.line.moon_event_mark[2] == 'S' ? row.bar_to : row.bar_from;
     for (int x = 150; x <= 300; ++x) EXPECT_EQ(pixel_at(chart.surface, x, y), 7) << row.what << x;
@@ -231,7 +231,7 @@ TEST(DrawNight, MoonBarsOnEga) {
 }
 
 TEST(DrawNight, EgaColoursOfEachGroup) {
-  Chart chart = chart_of(DisplayKind::ega, 2);
+  Chart chart = chart_of(ScreenMode::ega, 2);
   draw_whole_night(chart, 1,
                    {.day_label = 15,
                     .sunset_pm = 5.2,
@@ -251,7 +251,7 @@ TEST(DrawNight, EgaColoursOfEachGroup) {
 }
 
 TEST(DrawNight, CgaDrawsEverythingInWhite) {
-  Chart chart = chart_of(DisplayKind::cga, 5);
+  Chart chart = chart_of(ScreenMode::cga, 5);
   for (long night = 1; night <= 5; ++night) draw_whole_night(chart, night, {.day_label = 11});
   const PixelSet lit = lit_pixels(chart.surface, 0, 0, 639, 199);
   EXPECT_GT(lit.size(), 1000u);
@@ -259,7 +259,7 @@ TEST(DrawNight, CgaDrawsEverythingInWhite) {
 }
 
 TEST(DrawNight, TimesOffTheChartAreClippedAndPixelOverflowFails) {
-  Chart chart = chart_of(DisplayKind::cga, 10);
+  Chart chart = chart_of(ScreenMode::cga, 10);
   // A moon rising at 1 p.m. (3 hours above the top) and a sunrise at 9.5 a.m. (centred at 197,
   // below the chart area) draw partly off the screen without a failure.
   draw_whole_night(chart, 3, {.sunrise_am = 9.5, .moon_event_mark = "  R", .moon_event_time = 1});
@@ -268,11 +268,10 @@ TEST(DrawNight, TimesOffTheChartAreClippedAndPixelOverflowFails) {
   EXPECT_EQ(pixel_at(chart.surface, 182, 197), 1);
   EXPECT_EQ(pixel_at(chart.surface, 180, 199), 1);
 
-  std::string text = record_text_of(report_line({}));
-  text.replace(17, 5, " 9999");  // a sunset of 9999 hours after noon: y far beyond 16 bits
-  chart.layout.record_text = text;
+  NightValues far_off = night_values(record_text_of(report_line({})));
+  far_off.sunset_pm = 9999;  // hours after noon: y far beyond 16 bits
   try {
-    draw_night_marks(chart.surface, chart.layout, chart.font, 4);
+    draw_night_marks(chart.surface, chart.layout, chart.font, 4, far_off);
     FAIL() << "no failure";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.message, "Overflow");

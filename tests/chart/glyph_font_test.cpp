@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/failure.h"
+#include "base/failure.h"
 #include "tests/chart/chart_pixels.h"
 #include "tests/gfx/lit_pixels.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "console/files.h"
-#include "tests/chart/report_line.h"
+#include "tests/support/report_line.h"
 
 namespace {
 
@@ -23,26 +23,20 @@ TEST(NightRecord, ReadsEachLineWithoutItsLeadingBlanksUntilTheFileEnds) {
   const std::string day15 = report_line({.day_label = 15});
   const auto path = written_file(day7 + "\r\n" + day15 + "\r\n");
   open_text_file(path.string(), FileMode::reading, report_channel);
-  ChartLayout layout;
-  ASSERT_TRUE(read_night_record(layout));
-  EXPECT_EQ(layout.record_text, day7.substr(2));
-  ASSERT_TRUE(read_night_record(layout));
-  EXPECT_EQ(layout.record_text, day15.substr(1));
-  EXPECT_FALSE(read_night_record(layout));
-  EXPECT_EQ(layout.record_text, day15.substr(1)) << "the last record text read stays";
+  EXPECT_EQ(read_night_record(), day7.substr(2));
+  EXPECT_EQ(read_night_record(), day15.substr(1));
+  EXPECT_EQ(read_night_record(), std::nullopt);
   close_all_files();
   std::filesystem::remove(path);
 }
 
 TEST(NightRecord, ReadFailuresAreQuiet) {
-  ChartLayout layout;
   close_all_files();
-  EXPECT_FALSE(read_night_record(layout)) << "no file open on the channel";
+  EXPECT_EQ(read_night_record(), std::nullopt) << "no file open on the channel";
 
   const auto path = written_file("\x1a" + report_line({}) + "\r\n");  // Ctrl-Z ends the file
   open_text_file(path.string(), FileMode::reading, report_channel);
-  EXPECT_FALSE(read_night_record(layout));
-  EXPECT_EQ(layout.record_text, "");
+  EXPECT_EQ(read_night_record(), std::nullopt);
   close_all_files();
   std::filesystem::remove(path);
 }

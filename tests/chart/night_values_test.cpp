@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/failure.h"
-#include "tests/chart/report_line.h"
+#include "base/failure.h"
+#include "tests/support/report_line.h"
 
 namespace {
 

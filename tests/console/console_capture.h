@@ -1,16 +1,17 @@
 #pragma once
-// Runs console output with standard output caught in a file, from a fresh text screen.
+// Runs console output with standard output caught in a file, on a fresh console.
 #include <unistd.h>
 
 #include <cstdio>
 #include <functional>
 #include <string>
 
-#include "console/screen.h"
-#include "console/terminal.h"
+#include "console/console.h"
+#include "platform/terminal.h"
 
-inline std::string captured_console(const std::function<void()>& action) {
-  screen() = GraphicsSurface{};
+// The console is the caller's, so that its screen can be looked at afterwards.
+inline std::string captured_console(Console& console,
+                                    const std::function<void(Console&)>& action) {
   std::fflush(stdout);
   std::FILE* file = std::tmpfile();
   const int saved = dup(STDOUT_FILENO);
@@ -20,7 +21,7 @@ inline std::string captured_console(const std::function<void()>& action) {
     close(saved);
   };
   try {
-    action();
+    action(console);
   } catch (...) {
     restore();
     std::fclose(file);
@@ -33,4 +34,9 @@ inline std::string captured_console(const std::function<void()>& action) {
   for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) output += static_cast<char>(c);
   std::fclose(file);
   return output;
+}
+
+inline std::string captured_console(const std::function<void(Console&)>& action) {
+  Console console;
+  return captured_console(console, action);
 }

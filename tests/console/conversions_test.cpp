@@ -6,7 +6,8 @@
 #include <string>
 
 #include "console/conversions.h"
-#include "console/failure.h"
+#include "base/failure.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -107,9 +108,9 @@ TEST(NumberFromText, ManyDigitsDoNotHang) {
 }
 
 TEST(DateText, GivenDateIsMonthDayYear) {
-  set_today(1990, 6, 14);
+  set_today({1990, 6, 14});
   EXPECT_EQ(date_text(), "06-14-1990");
-  set_today(2001, 1, 5);
+  set_today({2001, 1, 5});
   const std::string date = date_text();
   EXPECT_EQ(date, "01-05-2001");
   EXPECT_EQ(right_part(date, 4), "2001");

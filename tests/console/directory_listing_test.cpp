@@ -8,7 +8,7 @@
 #include <regex>
 #include <string>
 
-#include "console/failure.h"
+#include "base/failure.h"
 #include "console/files.h"
 #include "tests/console/console_capture.h"
 #include "tests/support/run_program.h"
@@ -54,7 +54,7 @@ class ListingInFolder : public ::testing::Test {
 TEST_F(ListingInFolder, FourEntriesToALineThenTheFreeSpace) {
   for (const char* name : {"ALPHA", "BRAVO", "CHARLIE", "SUN.TWI"}) write_file_bytes(name, "x");
   std::filesystem::create_directory("DELTA");
-  const std::string output = captured_console([] { list_directory("*."); });
+  const std::string output = captured_console([](Console& console) { list_directory(console, "*."); });
   const std::string file = std::string(10, ' ');  // extension and file mark columns of a name
   const std::string expected_entries =
       ".           <DIR> ..          <DIR> ALPHA   " + file + "BRAVO   " + file + "\n" +
@@ -72,13 +72,13 @@ TEST_F(ListingInFolder, FourEntriesToALineThenTheFreeSpace) {
 
 TEST_F(ListingInFolder, AFullLineLeavesAnEmptyLine) {
   for (const char* name : {"A", "B"}) write_file_bytes(name, "x");
-  const std::string output = captured_console([] { list_directory("*."); });
+  const std::string output = captured_console([](Console& console) { list_directory(console, "*."); });
   EXPECT_NE(output.find("B                 \n\n "), std::string::npos) << output;
 }
 
 TEST_F(ListingInFolder, NoMatchIsFileNotFound) {
   try {
-    captured_console([] { list_directory("*.XYZ"); });
+    captured_console([](Console& console) { list_directory(console, "*.XYZ"); });
     FAIL() << "an empty listing succeeded";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.message, "File not found");

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "console/failure.h"
+#include "base/failure.h"
 #include "console/text_output.h"
 #include "tests/support/run_program.h"
 
@@ -89,7 +89,7 @@ TEST(FileChannels, WrittenLinesAndLength) {
   const auto path = fresh_test_folder() / "REPORT.TWI";
   open_text_file(path, FileMode::writing, channel);
   const std::string record(88, 'r');
-  for (int night = 0; night < 5; ++night) write_text(channel, record, ItemEnding::new_line);
+  for (int night = 0; night < 5; ++night) write_file_text(channel, record, ItemEnding::new_line);
   EXPECT_EQ(file_length(channel), 450);
   close_file(channel);
   EXPECT_EQ(read_file_bytes(path).size(), 450u);
@@ -103,11 +103,11 @@ TEST(FileChannels, WrittenLinesAndLength) {
 TEST(FileChannels, PrintZonesInFiles) {
   const auto path = fresh_test_folder() / "zones.txt";
   open_text_file(path, FileMode::writing, channel);
-  write_text(channel, "1990", ItemEnding::next_zone);
-  write_text(channel, "06", ItemEnding::next_zone);
-  write_text(channel, "14", ItemEnding::new_line);
-  write_text(channel, std::string(14, 'z'), ItemEnding::next_zone);  // ends a zone: skips one
-  write_text(channel, "x", ItemEnding::new_line);
+  write_file_text(channel, "1990", ItemEnding::next_zone);
+  write_file_text(channel, "06", ItemEnding::next_zone);
+  write_file_text(channel, "14", ItemEnding::new_line);
+  write_file_text(channel, std::string(14, 'z'), ItemEnding::next_zone);  // ends a zone: skips one
+  write_file_text(channel, "x", ItemEnding::new_line);
   close_file(channel);
   EXPECT_EQ(read_file_bytes(path), "1990" + std::string(10, ' ') + "06" + std::string(12, ' ') +
                                        "14\r\n" + std::string(14, 'z') + std::string(14, ' ') +
@@ -118,7 +118,7 @@ TEST(FileChannels, WritingEmptiesTheFile) {
   const auto path = fresh_test_folder() / "old.txt";
   write_file_bytes(path, "old contents\r\n");
   open_text_file(path, FileMode::writing, channel);
-  write_text(channel, "new", ItemEnding::new_line);
+  write_file_text(channel, "new", ItemEnding::new_line);
   close_file(channel);
   EXPECT_EQ(read_file_bytes(path), "new\r\n");
 }
@@ -131,7 +131,7 @@ TEST(FileChannels, NameThatDiffersInLetterCaseReachesTheFile) {
   close_file(channel);
 
   open_text_file((folder / "site.cfg").string(), FileMode::writing, channel);
-  write_text(channel, "Mauna Kea", ItemEnding::new_line);
+  write_file_text(channel, "Mauna Kea", ItemEnding::new_line);
   close_file(channel);
   EXPECT_EQ(read_file_bytes(folder / "SITE.cfg"), "Mauna Kea\r\n");
   EXPECT_FALSE(std::filesystem::exists(folder / "site.cfg"));
@@ -170,7 +170,7 @@ TEST(FileChannels, SystemMessages) {
       {"a full disk",
        [&] {
          open_text_file("/dev/full", FileMode::writing, channel);
-         write_text(channel, "sunset", ItemEnding::new_line);
+         write_file_text(channel, "sunset", ItemEnding::new_line);
          close_file(channel);
        },
        "Disk full"},
@@ -182,7 +182,7 @@ TEST(FileChannels, SystemMessages) {
        "File already open"},
       {"reading a closed channel", [&] { read_file_item(channel, ItemKind::text); },
        "Bad file name or number"},
-      {"writing a closed channel", [&] { write_text(channel, "x", ItemEnding::new_line); },
+      {"writing a closed channel", [&] { write_file_text(channel, "x", ItemEnding::new_line); },
        "Bad file name or number"},
       {"a channel beyond the last", [&] { open_text_file(missing_file, FileMode::writing, 99); },
        "Bad file name or number"},
@@ -195,7 +195,7 @@ TEST(FileChannels, SystemMessages) {
       {"writing a channel open for reading",
        [&] {
          open_text_file((folder / "plain.txt").string(), FileMode::reading, channel);
-         write_text(channel, "x", ItemEnding::new_line);
+         write_file_text(channel, "x", ItemEnding::new_line);
        },
        "Bad file mode"},
   };
@@ -204,7 +204,7 @@ TEST(FileChannels, SystemMessages) {
 
 TEST(FileChannels, FullDiskReportsTheFileName) {
   open_text_file("/dev/full", FileMode::writing, channel);
-  write_text(channel, "sunset", ItemEnding::new_line);
+  write_file_text(channel, "sunset", ItemEnding::new_line);
   try {
     close_file(channel);
     FAIL() << "closing a file on a full disk succeeded";

@@ -12,7 +12,7 @@
 
 #include "gfx/palette.h"
 #include "gfx/png_image.h"
-#include "tests/chart/report_line.h"
+#include "tests/support/report_line.h"
 #include "tests/support/run_program.h"
 
 constexpr const char* chart_png = "chart.png";

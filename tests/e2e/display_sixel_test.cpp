@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "gfx/display/terminal_image.h"
+#include "platform/terminal_image.h"
 #include "gfx/png_image.h"
-#include "tests/display/program_session.h"
+#include "tests/platform/program_session.h"
 #include "tests/support/run_program.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "gfx/display/screen_scaling.h"
+#include "platform/screen_scaling.h"
 #include "gfx/png_image.h"
-#include "tests/display/program_session.h"
-#include "tests/display/virtual_desktop.h"
+#include "tests/platform/program_session.h"
+#include "tests/platform/virtual_desktop.h"
 #include "tests/support/run_program.h"
 
 namespace {

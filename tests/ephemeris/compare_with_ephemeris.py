@@ -44,25 +44,19 @@ HOURS_PER_DAY = 24.0
 
 def record_values(line):
     """The values of one report_nights line, in local clock hours (24-hour clock)."""
-    field = lambda first, last: float(line[first - 1:last])
-    mark, half = line[73:76], line[83:88]
-    moon_time = field(77, 83)
-    if half == " p.m.":
-        # 12.xx p.m. is the hour after noon; 12.00 p.m. is also what an evening time in the
-        # last 18 seconds before midnight rounds to (11:59 p.m. on the console).
-        moon_clocks = [moon_time] if moon_time >= 12 else [moon_time + 12]
-        if line[76:83] == "  12.00":
-            moon_clocks.append(24.0)
+    sunset, sunrise, twilight_end, twilight_begin, mark, moon_time, half, paths = line.split()
+    moon_time = float(moon_time)
+    if half == "p":
+        moon_clock = moon_time if moon_time >= 12 else moon_time + 12  # 12.xx p.m.: after noon
     else:
-        moon_clocks = [moon_time - 12 if moon_time >= 12 else moon_time]
-    paths = line[89:92]
+        moon_clock = moon_time - 12 if moon_time >= 12 else moon_time  # 12.xx a.m.: after midnight
     return {
-        "sunset": field(18, 24) + 12,
-        "sunrise": field(25, 31),
-        "twilight_end": field(32, 38) + 12,
-        "twilight_begin": field(39, 45),
-        "moon_sets": mark == "  S",
-        "moon": moon_clocks,
+        "sunset": float(sunset) + 12,
+        "sunrise": float(sunrise),
+        "twilight_end": float(twilight_end) + 12,
+        "twilight_begin": float(twilight_begin),
+        "moon_sets": mark == "S",
+        "moon": [moon_clock],
         "sun_path": paths[0],
         "twilight_path": paths[1],
         "moon_path": paths[2],

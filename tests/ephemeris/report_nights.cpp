@@ -1,21 +1,17 @@
-// Prints the report's record of every night of a run, as the night loop forms it, with how
-// the sun and the moon met their altitudes; for the comparison with a high-precision ephemeris.
+// Prints the night values of every night of a run, as a report run computes them, with how the
+// sun and the moon met their altitudes; for the comparison with a high-precision ephemeris.
 //
 //   report_nights LATITUDE LONGITUDE ZONE YEAR MONTH DAY NIGHTS
 //
-// Each line: the record's 88 characters, a blank, then three letters for sunset and sunrise,
-// twilight and the moon event: c (crosses), a (stays above all night), b (stays below).
+// Each line: sunset (hours after noon), sunrise (clock hours), twilight end (hours after noon),
+// twilight beginning (clock hours), the moon's event as S or R, its time on the 12-hour clock
+// and a or p for its half, then three letters for sunset and sunrise, twilight and the moon
+// event: c (crosses), a (stays above all night), b (stays below).
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "astro/day_number.h"
-#include "astro/rise_set.h"
-#include "console/conversions.h"
-#include "report/moon_section.h"
-#include "report/night_context.h"
-#include "report/report_file.h"
-#include "report/sun_section.h"
+#include "night/night.h"
 
 namespace {
 
@@ -38,19 +34,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s LATITUDE LONGITUDE ZONE YEAR MONTH DAY NIGHTS\n", argv[0]);
     return 2;
   }
-  const SiteRecord site{"site", argv[1], argv[2], argv[3]};
-  CalendarDate date{number_from_text(argv[4]), number_from_text(argv[5]),
-                    number_from_text(argv[6])};
+  const NightSite site{std::strtof(argv[1], nullptr), std::strtof(argv[2], nullptr),
+                       std::strtof(argv[3], nullptr)};
+  CalendarDate date{std::strtof(argv[4], nullptr), std::strtof(argv[5], nullptr),
+                    std::strtof(argv[6], nullptr)};
   const int nights = std::atoi(argv[7]);
   for (int i = 0; i < nights; ++i, date.day += 1) {
-    NightContext night = site_numbers(site);
-    night.night_base = night_base(day_number(date), night.zone_offset);
-    night.day_label = date.day;
-    NightRecord record;
-    const SunCrossings sun = sun_fields(night, record);
-    const AltitudePath moon = moon_fields(night, record);
-    std::printf("%s %c%c%c\n", night_record_text(record).c_str(), path_letter(sun.sunset_sunrise),
-                path_letter(sun.twilight), path_letter(moon));
+    const Night night = compute_night(site, day_number(date), date.day);
+    const NightRecord& r = night.record;
+    std::printf("%.6f %.6f %.6f %.6f %c %.6f %c %c%c%c\n", r.sunset_pm, r.sunrise_am,
+                r.twilight_end_pm, r.twilight_begin_am, r.moon_event_mark[2], r.moon_event_time,
+                r.moon_event_half[1], path_letter(night.sunset_sunrise),
+                path_letter(night.twilight), path_letter(night.moon));
   }
   return 0;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/failure.h"
+#include "base/failure.h"
 #include "gfx/psf_font.h"
 #include "tests/gfx/lit_pixels.h"
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "console/failure.h"
+#include "base/failure.h"
 #include "gfx/move_string.h"
 #include "tests/gfx/lit_pixels.h"
 

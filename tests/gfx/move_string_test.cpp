@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/failure.h"
+#include "base/failure.h"
 #include "tests/gfx/lit_pixels.h"
 
 namespace {

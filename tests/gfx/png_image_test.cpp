@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "console/failure.h"
+#include "base/failure.h"
 #include "gfx/cell_text.h"
 #include "gfx/move_string.h"
 #include "gfx/palette.h"

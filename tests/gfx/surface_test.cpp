@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "console/failure.h"
+#include "base/failure.h"
 #include "tests/gfx/lit_pixels.h"
 
 namespace {

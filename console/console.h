@@ -1,0 +1,10 @@
+#pragma once
+// The console: the program's one screen, text mode for the dialogue, CGA or EGA for the chart.
+// Its text_row and text_column are the console's text cursor in every mode. Right after the
+// 80th character of a row, text_column is 81: the row is full and the next character starts
+// the next row. The app creates one console and hands it to everything that prints or asks.
+#include "gfx/surface.h"
+
+struct Console {
+  GraphicsSurface screen;  // the text cursor in every mode; the chart's pixels in a graphics mode
+};

@@ -1,0 +1,48 @@
+#pragma once
+// The moon's half of a night: its place, age, aspect and phase at 9 p.m., and its setting
+// (waxing or full) or rising (waning) in the evening, refined once.
+#include <string_view>
+
+#include "astro/day_number.h"
+#include "astro/rise_set.h"
+#include "astro/sun.h"
+#include "night/moon_phase.h"
+#include "night/night_site.h"
+
+// A clock time on the 12-hour clock: 1 up to (not including) 13 hours and its half of the day.
+struct TwelveHourTime {
+  float hours;
+  std::string_view half;  // " a.m." or " p.m."
+};
+
+// Record values of a night on which the moon does not cross +0.1 degrees. Both are a setting:
+// the chart draws the bar from 8 a.m. up over the whole night, or from before 4 p.m., which
+// leaves only the bar's two end pixels at the top edge of the chart.
+constexpr float stays_up_event_time = 8;
+constexpr std::string_view stays_up_event_half = " a.m.";
+constexpr float stays_down_event_time = 0;
+constexpr std::string_view stays_down_event_half = " p.m.";
+
+struct MoonNight {
+  float ra_hours = 0;        // right ascension at 9 p.m., hours in (0, 24]
+  float dec_degrees = 0;     // declination at 9 p.m., degrees north
+  float age_days = 0;        // days since new moon, from the aspect
+  float aspect_degrees = 0;  // angle from the sun at 9 p.m., degrees in (0, 360]
+  MoonPhase phase;           // its name, and whether the evening event is a setting or a rising
+  AltitudePath path = AltitudePath::crosses;  // how the moon met +0.1 degrees
+  std::string_view event_mark;                // "  S" (a setting, or no event) or "  R"
+  TwelveHourTime event_time{0, {}};           // the event, or the values above without one
+};
+
+// A clock time in hours (0, 24] on the 12-hour clock: from 12 on " p.m." (12 subtracted from
+// 13 on), before 1 a.m. 12 added; midnight (24) is 12 " a.m.".
+TwelveHourTime twelve_hour_time(float clock_hours);
+
+// The instant of the moon event's first estimate: the clock time (hours) on the date of the
+// night base, or on the next date when it is 12 or earlier, from the day number at 9 p.m.
+DayNumber moon_event_instant(DayNumber nine_pm, float first_estimate);
+
+// The moon of the night whose 9 p.m. is the day number nine_pm, with the night's 6 p.m. sun.
+// Without a crossing at 9 p.m. or at the refined instant, the one that does not cross decides
+// between up and down all night.
+MoonNight moon_night(const NightSite& site, DayNumber nine_pm, const SunPosition& evening_sun);

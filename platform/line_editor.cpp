@@ -1,0 +1,104 @@
+#include "platform/line_editor.h"
+
+#include <histedit.h>
+
+#include <cstdlib>
+#include <cwchar>
+
+#include "base/failure.h"
+#include "platform/terminal.h"
+
+namespace {
+
+constexpr int remembered_replies = 100;
+
+// Home, End, Delete and Ctrl-Left/Right as xterm, VT220-style terminals, rxvt and the Linux
+// console send them, bound to the editor's own commands.
+constexpr const char* key_bindings[][2] = {
+    {"\033[H", "ed-move-to-beg"},       {"\033OH", "ed-move-to-beg"},
+    {"\033[1~", "ed-move-to-beg"},      {"\033[7~", "ed-move-to-beg"},
+    {"\033[F", "ed-move-to-end"},       {"\033OF", "ed-move-to-end"},
+    {"\033[4~", "ed-move-to-end"},      {"\033[8~", "ed-move-to-end"},
+    {"\033[3~", "ed-delete-next-char"}, {"\033[1;5D", "ed-prev-word"},
+    {"\033[1;5C", "em-next-word"},
+};
+
+struct LineEditor {
+  EditLine* editor = nullptr;
+  History* history = nullptr;
+  std::string prompt;
+  bool interrupted = false;  // the keyboard interrupt ended the last line
+};
+
+LineEditor& line_editor() {
+  static LineEditor state;
+  return state;
+}
+
+char* current_prompt(EditLine*) { return line_editor().prompt.data(); }
+
+// Reads one character for the editor; -1 when the keyboard interrupt arrives, 0 at the end.
+// Exceptions must not pass through the editor's C code, so the interrupt is noted instead.
+int read_editor_character(EditLine*, wchar_t* character) {
+  std::mbstate_t state{};
+  for (;;) {
+    InputByte byte;
+    try {
+      byte = read_input_byte(-1, "");
+    } catch (const KeyboardInterrupt&) {
+      line_editor().interrupted = true;
+      return -1;  // el_gets() gives up; the caller raises the interrupt again
+    }
+    if (byte.kind != InputByteKind::byte) return 0;
+    const char c = static_cast<char>(byte.value);
+    const std::size_t result = std::mbrtowc(character, &c, 1, &state);
+    if (result == static_cast<std::size_t>(-2)) continue;  // more bytes of the character follow
+    if (result == static_cast<std::size_t>(-1)) *character = byte.value;
+    return 1;
+  }
+}
+
+void end_line_editor() {
+  LineEditor& state = line_editor();
+  if (state.editor != nullptr) el_end(state.editor);
+  if (state.history != nullptr) history_end(state.history);
+  state = {};
+}
+
+EditLine* started_editor() {
+  LineEditor& state = line_editor();
+  if (state.editor != nullptr) return state.editor;
+  state.editor = el_init("kestavo", stdin, stdout, stderr);
+  state.history = history_init();
+  HistEvent event;
+  history(state.history, &event, H_SETSIZE, remembered_replies);
+  el_set(state.editor, EL_EDITOR, "emacs");
+  el_set(state.editor, EL_PROMPT, current_prompt);
+  el_set(state.editor, EL_HIST, history, state.history);
+  el_set(state.editor, EL_GETCFN, read_editor_character);
+  for (const auto& [keys, command] : key_bindings) el_set(state.editor, EL_BIND, keys, command, nullptr);
+  std::atexit(end_line_editor);
+  return state.editor;
+}
+
+}  // namespace
+
+std::optional<std::string> edit_reply_line(std::string_view prompt, std::string_view where) {
+  EditLine* editor = started_editor();
+  LineEditor& state = line_editor();
+  state.prompt = prompt;
+  state.interrupted = false;
+  int count = 0;
+  const char* line = el_gets(editor, &count);
+  if (line == nullptr) {
+    if (state.interrupted) throw KeyboardInterrupt{std::string(where)};
+    return std::nullopt;
+  }
+  std::string reply(line, static_cast<std::size_t>(count));
+  if (!reply.empty() && reply.back() == '\n') reply.pop_back();
+  if (!reply.empty()) {
+    HistEvent event;
+    history(state.history, &event, H_ENTER, reply.c_str());
+  }
+  return reply;
+}

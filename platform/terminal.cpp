@@ -1,0 +1,159 @@
+#include "platform/terminal.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+
+#include "base/failure.h"
+#include "base/system_messages.h"
+
+namespace {
+
+struct ConsoleStreams {
+  bool input_terminal = false;
+  bool output_terminal = false;
+  bool line_open = false;     // the last character written was not a line end or a form feed
+  std::string pending_input;  // read from standard input, not yet delivered
+  bool input_ended = false;
+  termios saved_terminal{};   // the terminal's settings outside the raw key mode
+};
+
+ConsoleStreams& streams() {
+  static ConsoleStreams state;
+  return state;
+}
+
+volatile sig_atomic_t interrupt_arrived = 0;
+
+extern "C" void note_interrupt(int) { interrupt_arrived = 1; }
+
+constexpr std::size_t input_chunk = 4096;  // bytes read from standard input at a time
+
+// Waits until standard input can be read, at most timeout_ms (negative: without limit).
+// Returns false when the time is up.
+bool wait_for_input(int timeout_ms, std::string_view where) {
+  for (;;) {
+    check_interrupt(where);
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    const int ready = poll(&input, 1, timeout_ms);
+    if (ready > 0) return true;
+    if (ready == 0) return false;
+    if (errno != EINTR) return true;  // let read() report what is wrong
+  }
+}
+
+// Reads what standard input has into pending_input; false at its end.
+bool fill_pending_input(std::string_view where) {
+  ConsoleStreams& state = streams();
+  if (state.input_ended) return false;
+  char chunk[input_chunk];
+  for (;;) {
+    check_interrupt(where);
+    const ssize_t count = read(STDIN_FILENO, chunk, sizeof chunk);
+    if (count > 0) {
+      state.pending_input.append(chunk, static_cast<std::size_t>(count));
+      return true;
+    }
+    if (count < 0 && errno == EINTR) continue;
+    state.input_ended = true;  // end of input; a read error ends it too
+    return false;
+  }
+}
+
+}  // namespace
+
+void start_console() {
+  ConsoleStreams& state = streams();
+  state.input_terminal = isatty(STDIN_FILENO) == 1;
+  state.output_terminal = isatty(STDOUT_FILENO) == 1;
+  const char* locale = std::setlocale(LC_CTYPE, "");
+  if (locale == nullptr || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0)
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+
+  // No SA_RESTART: a read that waits for the user returns at once with EINTR.
+  struct sigaction action {};
+  action.sa_handler = note_interrupt;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+bool console_input_is_terminal() { return streams().input_terminal; }
+bool console_output_is_terminal() { return streams().output_terminal; }
+bool console_is_interactive() { return console_input_is_terminal() && console_output_is_terminal(); }
+
+void check_interrupt(std::string_view where) {
+  if (interrupt_arrived == 0) return;
+  interrupt_arrived = 0;
+  throw KeyboardInterrupt{std::string(where)};
+}
+
+void write_console_bytes(std::string_view bytes) {
+  if (bytes.empty()) return;
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t count = write(STDOUT_FILENO, bytes.data() + written, bytes.size() - written);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) fail(system_error_message(errno), "writing to the console");
+    written += static_cast<std::size_t>(count);
+  }
+  const char last = bytes.back();
+  streams().line_open = last != '\n' && last != '\f';
+}
+
+bool console_line_open() { return streams().line_open; }
+void note_console_line(bool open) { streams().line_open = open; }
+
+std::optional<std::string> read_input_line(std::string_view where) {
+  ConsoleStreams& state = streams();
+  std::string line;
+  for (;;) {
+    const std::size_t end = state.pending_input.find('\n');
+    if (end != std::string::npos) {
+      const std::size_t room = longest_input_line - line.size();
+      line.append(state.pending_input, 0, std::min(end, room));
+      state.pending_input.erase(0, end + 1);
+      break;
+    }
+    // Keep what fits of an over-long line and drop the rest as it arrives.
+    const std::size_t room = longest_input_line - line.size();
+    line.append(state.pending_input, 0, std::min(state.pending_input.size(), room));
+    state.pending_input.clear();
+    if (!wait_for_input(-1, where) || !fill_pending_input(where)) {
+      if (line.empty()) return std::nullopt;
+      return line;  // a last line without "\n" still counts
+    }
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+InputByte read_input_byte(int timeout_ms, std::string_view where) {
+  ConsoleStreams& state = streams();
+  if (state.pending_input.empty()) {
+    if (state.input_ended) return {InputByteKind::end};
+    if (!wait_for_input(timeout_ms, where)) return {InputByteKind::none};
+    if (!fill_pending_input(where)) return {InputByteKind::end};
+  }
+  const auto value = static_cast<unsigned char>(state.pending_input.front());
+  state.pending_input.erase(0, 1);
+  return {InputByteKind::byte, value};
+}
+
+RawKeyMode::RawKeyMode() {
+  ConsoleStreams& state = streams();
+  if (!state.input_terminal || tcgetattr(STDIN_FILENO, &state.saved_terminal) != 0) return;
+  termios raw = state.saved_terminal;
+  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));  // ISIG stays: Ctrl-C interrupts
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  active = tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0;
+}
+
+RawKeyMode::~RawKeyMode() {
+  if (active) tcsetattr(STDIN_FILENO, TCSANOW, &streams().saved_terminal);
+}

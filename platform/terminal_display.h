@@ -1,0 +1,20 @@
+#pragma once
+// The screen shown in the terminal on standard output: a sixel or kitty image where the
+// terminal answers that it can show one, a text picture otherwise.
+#include "platform/terminal_query.h"
+#include "gfx/surface.h"
+
+enum class TerminalPictureKind { sixel, kitty, text };
+
+// Whether standard output is a terminal.
+bool output_is_terminal();
+// What the terminal on standard output can show, asked once with a short timeout.
+TerminalAbilities terminal_abilities();
+// The picture the terminal with these abilities shows: kitty, else sixel, else text.
+TerminalPictureKind picture_kind_for(const TerminalAbilities& abilities);
+// Clears the terminal for a graphics screen and hides its cursor.
+void begin_terminal_screen();
+// Draws the surface over the whole terminal; nothing when it looks as last drawn.
+void show_terminal_screen(const GraphicsSurface& surface, TerminalPictureKind kind);
+// Removes the picture, clears the terminal and shows the cursor again.
+void end_terminal_screen(TerminalPictureKind kind);

@@ -1,0 +1,168 @@
+// Whole nights computed from the site's numbers and the date: the sun's and the moon's record
+// fields, nights without an event among them.
+#include "night/night.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "night/moon_night.h"
+
+namespace {
+
+// The night of the date at the site, as a report run computes it.
+Night night_at(float latitude, float longitude, float zone, CalendarDate date) {
+  return compute_night({latitude, longitude, zone}, day_number(date), date.day);
+}
+
+TEST(Night, NightBaseIsLocalMidnight) {
+  // Local midnight of 1990 June 14 in Eastern Standard Time is 5 hours after 0 h UT.
+  EXPECT_FLOAT_EQ(night_base(day_number({1990, 6, 14}), -5), 3818 + 5 / 24.0f);
+}
+
+TEST(Night, ItsHalvesMakeTheWholeNight) {
+  const NightSite site{33.75f, -84.39f, -5};
+  const DayNumber date = day_number({1990, 6, 14});
+  const Night sun_half = sun_half_of_night(site, date, 14);
+  EXPECT_FLOAT_EQ(sun_half.six_pm, night_base(date, -5) + 0.75f);
+  const Night whole = compute_night(site, date, 14);
+  const Night halves = with_moon_half(site, sun_half);
+  EXPECT_EQ(halves.record.moon_aspect_degrees, whole.record.moon_aspect_degrees);
+  EXPECT_EQ(halves.record.moon_event_time, whole.record.moon_event_time);
+  EXPECT_EQ(halves.record.sunset_pm, whole.record.sunset_pm);
+}
+
+TEST(SunFields, AnOrdinaryNightAtAtlanta) {
+  const Night night = night_at(33.75f, -84.39f, -5, {1990, 6, 14});
+  const NightRecord& record = night.record;
+  EXPECT_EQ(night.sunset_sunrise, AltitudePath::crosses);
+  EXPECT_EQ(night.twilight, AltitudePath::crosses);
+  EXPECT_EQ(record.day_label, 14);
+  EXPECT_NEAR(record.sun_dec_degrees, 23.3, 0.1);
+  // Sunset near 7:49 p.m. and sunrise near 5:28 a.m. EST, twilight 9:32 p.m. to 3:44 a.m.
+  EXPECT_NEAR(record.sunset_pm, 7.82, 0.02);
+  EXPECT_NEAR(record.sunrise_am, 5.47, 0.02);
+  EXPECT_NEAR(record.twilight_end_pm, 9.54, 0.02);
+  EXPECT_NEAR(record.twilight_begin_am, 3.74, 0.02);
+}
+
+TEST(SunFields, NightsWithoutSunsetOrWithoutTwilight) {
+  struct Case {
+    const char* what;
+    float latitude;
+    CalendarDate date;
+    AltitudePath sunset_sunrise, twilight;
+    float sunset_pm, sunrise_am, twilight_end_pm, twilight_begin_am;  // NAN: a real time
+  };
+  const Case cases[] = {
+      {"summer at 60: twilight all night", 60, {1990, 6, 21}, AltitudePath::crosses,
+       AltitudePath::stays_above, NAN, NAN, 12, 0},
+      {"midnight sun at 70", 70, {1990, 6, 21}, AltitudePath::stays_above,
+       AltitudePath::stays_above, 12, 0, 12, 0},
+      {"polar night at 70, twilight at noon", 70, {1990, 12, 21}, AltitudePath::stays_below,
+       AltitudePath::crosses, 4, 8, NAN, NAN},
+      {"dark all night at 85", 85, {1990, 12, 21}, AltitudePath::stays_below,
+       AltitudePath::stays_below, 4, 8, 4, 8},
+      {"midnight sun in the south at -70", -70, {1990, 12, 21}, AltitudePath::stays_above,
+       AltitudePath::stays_above, 12, 0, 12, 0},
+  };
+  for (const Case& c : cases) {
+    const Night night = night_at(c.latitude, 15, 1, c.date);
+    const NightRecord& record = night.record;
+    EXPECT_EQ(night.sunset_sunrise, c.sunset_sunrise) << c.what;
+    EXPECT_EQ(night.twilight, c.twilight) << c.what;
+    const float expected[] = {c.sunset_pm, c.sunrise_am, c.twilight_end_pm, c.twilight_begin_am};
+    const float written[] = {record.sunset_pm, record.sunrise_am, record.twilight_end_pm,
+                             record.twilight_begin_am};
+    for (int i = 0; i < 4; ++i) {
+      if (std::isnan(expected[i])) {
+        EXPECT_GT(written[i], -12) << c.what << " field " << 4 + i;
+        EXPECT_LE(written[i], 24) << c.what << " field " << 4 + i;
+      } else {
+        EXPECT_EQ(written[i], expected[i]) << c.what << " field " << 4 + i;
+      }
+    }
+  }
+}
+
+TEST(MoonFields, EventInstantOnTheNightsDateOrTheNextMorning) {
+  const DayNumber base = 3818.25f;
+  const DayNumber nine_pm = base + 0.875f;
+  struct Case {
+    float first_estimate;
+    double expected;
+  };
+  const Case cases[] = {
+      {21.5f, base + 21.5 / 24},      // the same evening
+      {12.25f, base + 12.25 / 24},    // just after noon: the same date
+      {12, base + 1 + 12.0 / 24},     // noon itself counts as the next morning
+      {0.5f, base + 1 + 0.5 / 24},    // half past midnight, the next date
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(moon_event_instant(nine_pm, c.first_estimate), c.expected, 1e-3)
+        << c.first_estimate;
+}
+
+TEST(MoonFields, TwelveHourClock) {
+  struct Case {
+    float clock;
+    float hours;
+    const char* half;
+  };
+  const Case cases[] = {
+      {21.5f, 9.5f, " p.m."},   {0.5f, 12.5f, " a.m."}, {13.25f, 1.25f, " p.m."},
+      {12.5f, 12.5f, " p.m."},  {12, 12, " p.m."},      {11.75f, 11.75f, " a.m."},
+      {1, 1, " a.m."},          {24, 12, " a.m."},      {23.99f, 11.99f, " p.m."},
+  };
+  for (const Case& c : cases) {
+    const TwelveHourTime time = twelve_hour_time(c.clock);
+    EXPECT_FLOAT_EQ(time.hours, c.hours) << c.clock;
+    EXPECT_EQ(time.half, c.half) << c.clock;
+  }
+}
+
+TEST(MoonFields, NightsOnWhichTheMoonStaysUpOrDown) {
+  // At latitude 80 the moon is up all day for part of every month and down for another part.
+  int up = 0, down = 0, crossing = 0;
+  for (float day = 1; day <= 30; ++day) {
+    const Night night = night_at(80, 15, 1, {1990, 6, day});
+    const NightRecord& record = night.record;
+    const AltitudePath path = night.moon;
+    EXPECT_GT(record.moon_aspect_degrees, 0);
+    EXPECT_LE(record.moon_aspect_degrees, 360);
+    switch (path) {
+      case AltitudePath::stays_above:
+        ++up;
+        EXPECT_EQ(record.moon_event_mark, "  S") << day;
+        EXPECT_EQ(record.moon_event_time, 8) << day;
+        EXPECT_EQ(record.moon_event_half, " a.m.") << day;
+        break;
+      case AltitudePath::stays_below:
+        ++down;
+        EXPECT_EQ(record.moon_event_mark, "  S") << day;
+        EXPECT_EQ(record.moon_event_time, 0) << day;
+        EXPECT_EQ(record.moon_event_half, " p.m.") << day;
+        break;
+      case AltitudePath::crosses:
+        ++crossing;
+        EXPECT_GE(record.moon_event_time, 1) << day;
+        EXPECT_LT(record.moon_event_time, 13) << day;
+        break;
+    }
+  }
+  EXPECT_GT(up, 5);
+  EXPECT_GT(down, 5);
+  EXPECT_GT(crossing, 0);
+}
+
+TEST(MoonFields, TheEventFollowsThePhase) {
+  for (float day = 1; day <= 30; ++day) {
+    const Night night = night_at(33.75f, -84.39f, -5, {1990, 6, day});
+    const NightRecord& record = night.record;
+    ASSERT_EQ(night.moon, AltitudePath::crosses) << day;
+    EXPECT_EQ(record.moon_event_mark, record.moon_aspect_degrees < 190 ? "  S" : "  R") << day;
+    EXPECT_NEAR(record.moon_age_days, record.moon_aspect_degrees * 29.5306 / 360, 1e-4) << day;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// What the terminal's replies say, and the query itself against a pseudo-terminal.
+#include "platform/terminal_query.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace {
+
+TEST(ParseTerminalReplies, ReadsEachKindOfReply) {
+  struct Case {
+    const char* what;
+    std::string replies;
+    bool complete, sixel, kitty;
+    int cell_width, cell_height;
+  };
+  const Case cases[] = {
+      {"xterm with sixel", "\x1b[?63;1;2;4;6;9;15;22c", true, true, false, 0, 0},
+      {"sixel attribute first", "\x1b[?4;62c", true, true, false, 0, 0},
+      {"vt220 without sixel", "\x1b[?62;1;6;22c", true, false, false, 0, 0},
+      {"14 and 44 are not 4", "\x1b[?62;14;44c", true, false, false, 0, 0},
+      {"Linux console", "\x1b[?6c", true, false, false, 0, 0},
+      {"kitty, then cell size, then attributes",
+       "\x1b_Gi=31;OK\x1b\\\x1b[6;20;10t\x1b[?62;c", true, false, true, 10, 20},
+      {"kitty refuses the query", "\x1b_Gi=31;EINVAL:bad\x1b\\\x1b[?62;c", true, false, false, 0, 0},
+      {"keys typed meanwhile are ignored", "ab\x1b[A\r\x1b[?62;4c", true, true, false, 0, 0},
+      {"attributes not yet whole", "\x1b[?62;4", false, false, false, 0, 0},
+      {"nothing yet", "", false, false, false, 0, 0},
+      {"kitty reply cut short", "\x1b_Gi=31;OK", false, false, false, 0, 0},
+      {"cell size of zero ignored", "\x1b[6;0;0t\x1b[?1;2c", true, false, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const TerminalReplies replies = parse_terminal_replies(c.replies);
+    EXPECT_EQ(replies.complete, c.complete) << c.what;
+    EXPECT_EQ(replies.abilities.sixel, c.sixel) << c.what;
+    EXPECT_EQ(replies.abilities.kitty, c.kitty) << c.what;
+    EXPECT_EQ(replies.abilities.cell_width, c.cell_width) << c.what;
+    EXPECT_EQ(replies.abilities.cell_height, c.cell_height) << c.what;
+  }
+}
+
+TEST(TerminalQueries, EndWithTheDeviceAttributes) {
+  const std::string_view queries = terminal_queries();
+  ASSERT_GE(queries.size(), 3u);
+  EXPECT_EQ(queries.substr(queries.size() - 3), "\x1b[c");
+  EXPECT_NE(queries.find("a=q"), std::string_view::npos);  // the kitty query stores nothing
+}
+
+// A pseudo-terminal whose far end plays the terminal.
+struct FakeTerminal {
+  int master = -1;
+  int slave = -1;
+  FakeTerminal() {
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) ADD_FAILURE() << "openpty";
+  }
+  ~FakeTerminal() {
+    close(master);
+    close(slave);
+  }
+  // Reads what the program wrote until it holds the whole query.
+  std::string read_queries() const {
+    std::string text;
+    while (text.find("\x1b[c") == std::string::npos) {
+      pollfd in{master, POLLIN, 0};
+      if (poll(&in, 1, 2000) <= 0) break;
+      char buffer[256];
+      const ssize_t got = read(master, buffer, sizeof buffer);
+      if (got <= 0) break;
+      text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return text;
+  }
+  bool input_pending() const {
+    pollfd in{slave, POLLIN, 0};
+    return poll(&in, 1, 50) > 0;
+  }
+};
+
+TEST(AskTerminal, ReadsTheRepliesWithoutEchoOrLeftovers) {
+  FakeTerminal terminal;
+  termios before{};
+  tcgetattr(terminal.slave, &before);
+  std::string queries;
+  std::thread far_end([&] {
+    queries = terminal.read_queries();
+    const std::string reply = "\x1b[6;18;9t\x1b[?62;4;22c";
+    (void)!write(terminal.master, reply.data(), reply.size());
+  });
+  const TerminalAbilities abilities = ask_terminal(terminal.slave, 2000);
+  far_end.join();
+  EXPECT_EQ(queries, std::string(terminal_queries()));
+  EXPECT_TRUE(abilities.sixel);
+  EXPECT_FALSE(abilities.kitty);
+  EXPECT_EQ(abilities.cell_width, 9);
+  EXPECT_EQ(abilities.cell_height, 18);
+  // The replies were all read, and the terminal is as it was: line editing and echo on.
+  EXPECT_FALSE(terminal.input_pending());
+  termios after{};
+  tcgetattr(terminal.slave, &after);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  // Nothing the terminal sent came back to it as an echo.
+  pollfd echo{terminal.master, POLLIN, 0};
+  EXPECT_EQ(poll(&echo, 1, 50), 0);
+}
+
+TEST(AskTerminal, GivesUpAfterTheTimeoutWhenNothingAnswers) {
+  FakeTerminal terminal;
+  const auto start = std::chrono::steady_clock::now();
+  const TerminalAbilities abilities = ask_terminal(terminal.slave, 150);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_FALSE(abilities.sixel);
+  EXPECT_FALSE(abilities.kitty);
+  EXPECT_GE(waited, std::chrono::milliseconds(140));
+  EXPECT_LT(waited, std::chrono::milliseconds(1000));
+}
+
+}  // namespace
