@@ -6,7 +6,7 @@
 
 #include "base/failure.h"
 #include "tests/chart/chart_pixels.h"
-#include "tests/gfx/lit_pixels.h"
+#include "tests/support/lit_pixels.h"
 
 namespace {
 

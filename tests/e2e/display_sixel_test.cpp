@@ -8,7 +8,7 @@
 
 #include "platform/terminal_image.h"
 #include "gfx/png_image.h"
-#include "tests/platform/program_session.h"
+#include "tests/support/program_session.h"
 #include "tests/support/run_program.h"
 
 namespace {

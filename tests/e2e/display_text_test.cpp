@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gfx/png_image.h"
-#include "tests/platform/program_session.h"
+#include "tests/support/program_session.h"
 #include "tests/support/run_program.h"
 
 namespace {

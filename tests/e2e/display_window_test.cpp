@@ -8,8 +8,8 @@
 
 #include "platform/screen_scaling.h"
 #include "gfx/png_image.h"
-#include "tests/platform/program_session.h"
-#include "tests/platform/virtual_desktop.h"
+#include "tests/support/program_session.h"
+#include "tests/support/virtual_desktop.h"
 #include "tests/support/run_program.h"
 
 namespace {

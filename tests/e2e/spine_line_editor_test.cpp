@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tests/platform/program_session.h"
+#include "tests/support/program_session.h"
 #include "tests/support/run_program.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "base/failure.h"
 #include "gfx/psf_font.h"
-#include "tests/gfx/lit_pixels.h"
+#include "tests/support/lit_pixels.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "base/failure.h"
 #include "gfx/move_string.h"
-#include "tests/gfx/lit_pixels.h"
+#include "tests/support/lit_pixels.h"
 
 namespace {
 

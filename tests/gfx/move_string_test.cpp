@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/failure.h"
-#include "tests/gfx/lit_pixels.h"
+#include "tests/support/lit_pixels.h"
 
 namespace {
 

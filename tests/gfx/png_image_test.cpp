@@ -9,7 +9,7 @@
 #include "gfx/cell_text.h"
 #include "gfx/move_string.h"
 #include "gfx/palette.h"
-#include "tests/gfx/lit_pixels.h"
+#include "tests/support/lit_pixels.h"
 
 namespace {
 

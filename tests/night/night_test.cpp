@@ -166,3 +166,38 @@ TEST(MoonFields, TheEventFollowsThePhase) {
 }
 
 }  // namespace
+
+namespace {
+
+// A year of nights at sites from the equator to the polar circles: every value finite and in
+// the range its field promises, whatever the sun and the moon do.
+TEST(Night, AYearOfNightsKeepsEveryFieldInItsRange) {
+  const NightSite sites[] = {{0, 0, 0}, {33.75f, -84.39f, -5}, {-33.87f, 151.2f, 10},
+                             {64.1f, -21.9f, 0}, {-77.8f, 166.7f, 12}};
+  for (const NightSite& site : sites) {
+    for (float day = 1; day <= 365; ++day) {
+      const Night night = compute_night(site, day_number({2026, 1, day}), day);
+      const NightRecord& r = night.record;
+      for (float value : {r.sun_ra_hours, r.sun_dec_degrees, r.sunset_pm, r.sunrise_am,
+                          r.twilight_end_pm, r.twilight_begin_am, r.moon_ra_hours,
+                          r.moon_dec_degrees, r.moon_age_days, r.moon_aspect_degrees,
+                          r.moon_event_time})
+        ASSERT_TRUE(std::isfinite(value)) << site.latitude << " day " << day;
+      EXPECT_GT(r.sun_ra_hours, 0);
+      EXPECT_LE(r.sun_ra_hours, 24);
+      EXPECT_LE(std::fabs(r.sun_dec_degrees), 23.5f);
+      EXPECT_GT(r.moon_aspect_degrees, 0);
+      EXPECT_LE(r.moon_aspect_degrees, 360);
+      EXPECT_GE(r.moon_age_days, 0);
+      EXPECT_LE(r.moon_age_days, 29.5306f);
+      EXPECT_TRUE(r.moon_event_half == " a.m." || r.moon_event_half == " p.m.");
+      if (night.moon == AltitudePath::crosses) {
+        EXPECT_GE(r.moon_event_time, 1) << site.latitude << " day " << day;
+        EXPECT_LT(r.moon_event_time, 13) << site.latitude << " day " << day;
+        EXPECT_EQ(r.moon_event_mark, night.phase.event == MoonEvent::setting ? "  S" : "  R");
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -9,7 +9,7 @@
 
 #include "platform/display.h"
 #include "platform/screen_scaling.h"
-#include "tests/platform/virtual_desktop.h"
+#include "tests/support/virtual_desktop.h"
 
 namespace {
 
