@@ -4,12 +4,10 @@
 
 #include "astro/angles.h"
 #include "base/single.h"
+#include "base/units.h"
 
 namespace {
 
-constexpr double degrees_per_hour = 15;
-constexpr float full_turn = 360;                      // degrees
-constexpr float full_day = 24;                        // hours
 constexpr double days_per_cycle = 365.25f;            // days of the sidereal-time cycle
 constexpr float sidereal_gain_per_day = 0.0657098f;   // hours of sidereal time gained a day
 constexpr float sidereal_time_at_cycle_start = -17.405f;  // hours, at 0 h UT of cycle day 0
@@ -34,5 +32,5 @@ float sidereal_to_clock_time(float sidereal_time, float longitude, DayNumber d, 
       as_single(double{sidereal_gain_per_day} * cycle_day + sidereal_time_at_cycle_start);
   const float since_0h = as_single(double{greenwich} - greenwich_at_0h);
   const float clock = as_single(double{since_0h} * clock_hours_per_sidereal_hour + zone_offset);
-  return reduce_angle(clock, full_day);
+  return reduce_angle(clock, hours_per_day);
 }

@@ -4,11 +4,11 @@
 
 #include "astro/angles.h"
 #include "base/single.h"
+#include "base/units.h"
 
 namespace {
 
 constexpr float obliquity = 23.44184f;  // degrees, the same for every date
-constexpr float full_turn = 360;        // degrees
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "astro/angles.h"
 #include "base/single.h"
+#include "base/units.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ constexpr float fourth_correction = 0.214f;             // degrees
 constexpr float variation = 0.6583f;                    // degrees
 constexpr float node_correction = 0.16f;                // degrees
 constexpr float inclination = 5.145396f;                // degrees, of the orbit to the ecliptic
-constexpr float full_turn = 360;                        // degrees
 
 double sine(double degrees) { return std::sin(degrees / degrees_per_radian); }
 double cosine(double degrees) { return std::cos(degrees / degrees_per_radian); }

@@ -4,12 +4,11 @@
 
 #include "astro/angles.h"
 #include "base/single.h"
+#include "base/units.h"
 
 namespace {
 
 constexpr double right_angle = 90;   // degrees
-constexpr double full_turn = 360;    // degrees
-constexpr double degrees_per_hour = 15;
 
 // The angle in degrees as radians.
 double radians(float degrees) { return degrees / double{degrees_per_radian}; }

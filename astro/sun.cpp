@@ -4,6 +4,7 @@
 
 #include "astro/angles.h"
 #include "base/single.h"
+#include "base/units.h"
 
 namespace {
 
@@ -11,7 +12,6 @@ constexpr float daily_motion = 0.9856474f;        // degrees of mean longitude a
 constexpr float anomaly_at_epoch = -3.762909f;    // degrees, mean anomaly at day 0
 constexpr float centre_amplitude = 0.033436f;     // radians, equation of centre (1.9157 degrees)
 constexpr float longitude_at_epoch = 278.8335f;   // degrees, mean longitude at day 0
-constexpr float full_turn = 360;                  // degrees
 
 }  // namespace
 
