@@ -30,7 +30,10 @@ float sidereal_to_clock_time(float sidereal_time, float longitude, DayNumber d, 
   const float cycle_day = day_in_cycle(d);
   const float greenwich_at_0h =
       as_single(double{sidereal_gain_per_day} * cycle_day + sidereal_time_at_cycle_start);
-  const float since_0h = as_single(double{greenwich} - greenwich_at_0h);
+  // The sidereal interval since 0 h is brought into the day before it becomes clock hours, so
+  // that an interval below 0 is not a day's sidereal gain (3.9 minutes) early.
+  const float since_0h =
+      reduce_angle(as_single(double{greenwich} - greenwich_at_0h), hours_per_day);
   const float clock = as_single(double{since_0h} * clock_hours_per_sidereal_hour + zone_offset);
   return reduce_angle(clock, hours_per_day);
 }

@@ -14,10 +14,10 @@ struct NightRecord {
   float day_label = 0;            // day of the month of the first night, +1 a night, not wrapped
   float sun_ra_hours = 0;         // the sun's right ascension at 6 p.m., hours
   float sun_dec_degrees = 0;      // the sun's declination at 6 p.m., degrees north
-  float sunset_pm = 0;            // hours after noon (clock time - 12)
-  float sunrise_am = 0;           // clock hours
-  float twilight_end_pm = 0;      // end of evening twilight, hours after noon
-  float twilight_begin_am = 0;    // beginning of morning twilight, clock hours
+  float sunset_pm = 0;            // hours after noon, [0, 24): 12 and more is after midnight
+  float sunrise_am = 0;           // hours after midnight, [-12, 12): below 0 is before midnight
+  float twilight_end_pm = 0;      // end of evening twilight, hours after noon, [0, 24)
+  float twilight_begin_am = 0;    // beginning of morning twilight, hours after midnight, [-12, 12)
   float moon_ra_hours = 0;        // the moon's right ascension at 9 p.m., hours
   float moon_dec_degrees = 0;     // the moon's declination at 9 p.m., degrees north
   float moon_age_days = 0;        // the moon's age at 9 p.m., days

@@ -26,10 +26,18 @@ SunCrossings crossings_at(const EquatorialPosition& sun, const NightSite& site, 
       sidereal_to_clock_time(times.setting, site.longitude, six_pm, site.zone_offset);
   const float rising =
       sidereal_to_clock_time(times.rising, site.longitude, six_pm, site.zone_offset);
-  return {times.path, as_single(setting - noon), rising};
+  return {times.path, evening_hours_after_noon(setting), morning_hours_after_midnight(rising)};
 }
 
 }  // namespace
+
+float evening_hours_after_noon(float clock_hours) {
+  return as_single(clock_hours >= noon ? clock_hours - noon : clock_hours + noon);
+}
+
+float morning_hours_after_midnight(float clock_hours) {
+  return clock_hours < noon ? clock_hours : as_single(clock_hours - hours_per_day);
+}
 
 SunNight sun_night(const NightSite& site, DayNumber six_pm) {
   SunNight night;

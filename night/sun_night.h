@@ -14,13 +14,19 @@ constexpr float stays_above_morning_am = 0;
 constexpr float stays_below_evening_pm = 4;
 constexpr float stays_below_morning_am = 8;
 
-// The evening (hours after noon) and morning (clock hours) times of one altitude, and how the
-// sun's path met it.
+// The evening and morning times of one altitude, and how the sun's path met it.
 struct SunCrossings {
   AltitudePath path = AltitudePath::crosses;
-  float evening_pm = 0;  // setting: sunset, or the end of twilight
-  float morning_am = 0;  // rising: sunrise, or the beginning of twilight
+  float evening_pm = 0;  // setting (sunset, end of twilight): hours after noon, [0, 24)
+  float morning_am = 0;  // rising (sunrise, beginning of twilight): hours after midnight, [-12, 12)
 };
+
+// An evening event's clock time, hours in (0, 24], as hours after the noon before it, [0, 24):
+// 12 subtracted from noon on, 12 added before noon (the event comes after midnight).
+float evening_hours_after_noon(float clock_hours);
+// A morning event's clock time, hours in (0, 24], as hours after the midnight before it,
+// [-12, 12): as it is before noon, 24 subtracted from noon on (the event comes before midnight).
+float morning_hours_after_midnight(float clock_hours);
 
 struct SunNight {
   SunPosition evening_sun;       // the sun at 6 p.m., kept for every moon position of the night

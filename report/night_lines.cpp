@@ -1,15 +1,28 @@
 #include "report/night_lines.h"
 
+#include "base/single.h"
+#include "base/units.h"
 #include "console/text_output.h"
+#include "night/night_record.h"
 #include "report/report_lines.h"
 
 namespace {
 
+constexpr float one_hour = 1;    // hours after noon or midnight: the end of the twelve's hour
+constexpr float thirteen = 13;   // hours after noon: the end of the midnight hour
+constexpr float eleven_before_midnight = -11;  // hours after midnight: 1 p.m.
+
+// A sun line of an event that crosses: the label and the time with its half.
+void write_sun_time(Console& console, std::string_view label, const TwelveHourTime& time) {
+  write_clock_line(console, label, time.hours, time.half);
+}
+
 void write_sunset_sunrise(Console& console, const NightRecord& record, AltitudePath path) {
   switch (path) {
     case AltitudePath::crosses:
-      write_clock_line(console, "  Sets .......................", record.sunset_pm, " p.m.");
-      write_clock_line(console, "  Rises ......................", record.sunrise_am, " a.m.");
+      write_sun_time(console, "  Sets .......................", evening_clock_time(record.sunset_pm));
+      write_sun_time(console, "  Rises ......................",
+                     morning_clock_time(record.sunrise_am));
       return;
     case AltitudePath::stays_above:
       write_line(console, "  (Sun stays up all night)");
@@ -23,9 +36,10 @@ void write_sunset_sunrise(Console& console, const NightRecord& record, AltitudeP
 void write_twilight(Console& console, const NightRecord& record, AltitudePath path) {
   switch (path) {
     case AltitudePath::crosses:
-      write_clock_line(console, "  Twilight ends ..............", record.twilight_end_pm, " p.m.");
-      write_clock_line(console, "  Twilight begins ............", record.twilight_begin_am,
-                       " a.m.");
+      write_sun_time(console, "  Twilight ends ..............",
+                     evening_clock_time(record.twilight_end_pm));
+      write_sun_time(console, "  Twilight begins ............",
+                     morning_clock_time(record.twilight_begin_am));
       return;
     case AltitudePath::stays_above:
       write_line(console, "  (Twilight continues all night)");
@@ -55,6 +69,20 @@ void write_moon_event(Console& console, const Night& night) {
 }
 
 }  // namespace
+
+TwelveHourTime evening_clock_time(float p) {
+  if (p < one_hour) return {as_single(p + noon), pm_half};
+  if (p < noon) return {p, pm_half};
+  if (p < thirteen) return {p, am_half};
+  return {as_single(p - noon), am_half};
+}
+
+TwelveHourTime morning_clock_time(float a) {
+  if (a >= one_hour) return {a, am_half};
+  if (a >= 0) return {as_single(a + noon), am_half};
+  if (a >= eleven_before_midnight) return {as_single(a + noon), pm_half};
+  return {as_single(a + hours_per_day), pm_half};
+}
 
 void write_sun_lines(Console& console, const Night& night) {
   const NightRecord& record = night.record;

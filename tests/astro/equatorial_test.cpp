@@ -1,6 +1,7 @@
 // Ecliptic to equatorial places, rise and set sidereal times, and clock times.
 #include <gtest/gtest.h>
 
+
 #include "astro/clock_time.h"
 #include "astro/equatorial.h"
 #include "astro/moon.h"
@@ -71,7 +72,7 @@ TEST(RiseSetSiderealTimes, JustTouchingGivesEqualTimes) {
   EXPECT_EQ(underfoot.path, AltitudePath::stays_above);
 }
 
-TEST(SiderealToClockTime, TheClockHourFactorComesBeforeTheReduction) {
+TEST(SiderealToClockTime, TheIntervalIsBroughtIntoTheDayBeforeTheClockHourFactor) {
   struct Case {
     const char* what;
     float sidereal_time, longitude;
@@ -79,11 +80,14 @@ TEST(SiderealToClockTime, TheClockHourFactorComesBeforeTheReduction) {
     float zone;
     double expected;
   };
+  // Greenwich sidereal time G = T - longitude / 15 and T0 = 0.0657098 n - 17.405 on cycle day n;
+  // the interval u = G - T0 is reduced into the day first, then times 0.99727 plus the zone.
   const Case cases[] = {
-      {"12 h at day 0", 12, 0, 0, 0, 5.3247},
-      {"0.5 h at day 0", 0.5f, 0, 0, 0, 17.856},
-      {"12 h at day -10, counted in the cycle", 12, 0, -10, 0, 6.045},
-      {"west longitude and zone", 12, -75, 0, -5, 5.3111},
+      {"12 h at day 0: u 29.405 becomes 5.405", 12, 0, 0, 0, 5.405 * 0.99727},
+      {"0.5 h at day 0: u 17.905 stays", 0.5f, 0, 0, 0, 17.905 * 0.99727},
+      {"12 h at day -10, counted in the cycle", 12, 0, -10, 0, 6.0618 * 0.99727},
+      {"west longitude and zone: u 34.405", 12, -75, 0, -5, 10.405 * 0.99727 - 5},
+      {"a negative interval: u -1.3077 at day 300", 1, 0, 300, 0, (24 - 1.30706) * 0.99727},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(sidereal_to_clock_time(c.sidereal_time, c.longitude, c.d, c.zone), c.expected,

@@ -279,3 +279,31 @@ TEST(DrawNight, TimesOffTheChartAreClippedAndPixelOverflowFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// Evening values up to 24 hours after noon and morning values from 12 hours before midnight,
+// as the report writes them at high latitudes, place their marks past midnight or before it,
+// on the screen or off it, and never fail.
+TEST(DrawNight, MarksOnTheFarSideOfMidnightAreDrawnWithoutAFailure) {
+  Chart chart = chart_of(ScreenMode::ega, 2);
+  draw_whole_night(chart, 1, {.sunset_pm = 12.05, .sunrise_am = -0.01, .twilight_end_pm = 23.99,
+                              .twilight_begin_am = -11.99});
+  const double midnight_y = 8 * chart.layout.hour_height;
+  const double sun_radius = chart.layout.hour_height / 5;
+  int sun_pixels = 0, twilight_pixels = 0;
+  for (int y = 0; y < chart.surface.height; ++y) {
+    for (int x = 0; x < chart.surface.width; ++x) {
+      const int value = pixel_at(chart.surface, x, y);
+      if (value == 14) {  // yellow: sunset and sunrise, both at midnight
+        ++sun_pixels;
+        EXPECT_LE(std::fabs(y - midnight_y), sun_radius + 1) << x << " " << y;
+      }
+      if (value == 1) ++twilight_pixels;  // blue: 8 hours below the chart and 4 above it
+    }
+  }
+  EXPECT_GT(sun_pixels, 0);
+  EXPECT_EQ(twilight_pixels, 0);
+}
+
+}  // namespace

@@ -10,7 +10,7 @@
 
 #include "base/failure.h"
 #include "console/files.h"
-#include "tests/console/console_capture.h"
+#include "tests/support/console_capture.h"
 #include "tests/support/run_program.h"
 
 namespace {

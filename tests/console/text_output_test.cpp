@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gfx/cell_text.h"
-#include "tests/console/console_capture.h"
+#include "tests/support/console_capture.h"
 
 namespace {
 

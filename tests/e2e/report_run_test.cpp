@@ -10,17 +10,6 @@
 
 namespace {
 
-// Regenerates the expected files from the program instead of comparing, when set.
-const bool update_fixtures = std::getenv("KESTAVO_UPDATE_FIXTURES") != nullptr;
-
-void expect_fixture(const std::string& actual, const std::string& fixture) {
-  if (update_fixtures) {
-    write_file_bytes(std::filesystem::path(KESTAVO_SOURCE_DIR) / "tests" / fixture, actual);
-    return;
-  }
-  EXPECT_EQ(actual, read_fixture(fixture)) << fixture;
-}
-
 void expect_records_of_90_bytes(const std::string& file, std::size_t nights) {
   EXPECT_EQ(file.size(), 90 * nights);
   for (const std::string& line : record_lines(file)) EXPECT_EQ(line.size(), 88u) << line;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "tests/support/run_program.h"
 
 struct ReportSession {
@@ -59,4 +61,14 @@ inline std::vector<std::string> record_lines(const std::string& file) {
     at = end + 2;
   }
   return lines;
+}
+
+// Compares the text with an expected file under tests/; with KESTAVO_UPDATE_FIXTURES set, the
+// expected file is written from the program instead.
+inline void expect_fixture(const std::string& actual, const std::string& fixture) {
+  if (std::getenv("KESTAVO_UPDATE_FIXTURES") != nullptr) {
+    write_file_bytes(std::filesystem::path(KESTAVO_SOURCE_DIR) / "tests" / fixture, actual);
+    return;
+  }
+  EXPECT_EQ(actual, read_fixture(fixture)) << fixture;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The report's sun and moon times against the PyEphem ephemeris.
 
-For three sites and a year of nights in each of 1950, 1990, 2026 and 2100, runs report_nights
+For three sites and a year of nights in each of 1950, 1990, 2026 and 2100, and two sites
+between 60 and 70 degrees north in 1990 and 2026, runs report_nights
 (the report's own computation of every night's record) and finds the same events with PyEphem,
 defined alike: sunset and sunrise as the sun's centre at -0:50, the end and the beginning of
 twilight as its centre at -18 degrees, the moon's setting or rising as its upper limb at -0:34
@@ -9,8 +10,12 @@ as seen from the site, all without refraction (pressure 0), each the first such 
 local noon of the night's date, in the site's zone. Every search is a fixed scan of the
 altitude in steps, refined by a fixed number of halvings, so it always ends.
 
-Passes when every sun event is within 10 minutes and every moon event within 15 minutes, and
-the nights without an event agree (apart from nights on the edge, whose dark spell is short).
+At the three ordinary sites, passes when every sun event is within 10 minutes and every moon
+event within 15 minutes, and the nights without an event agree (apart from nights on the edge,
+whose dark spell is short). At the high sites, where the sun grazes -18 degrees and the midnight
+sun begins, sunset and sunrise must be within 10 minutes and twilight and the moon within 20 on
+every night where both sides have the event; the nights where one side has an event and the
+other none are the model's limits there: they are counted and printed, not failed.
 """
 import datetime
 import math
@@ -26,6 +31,12 @@ SITES = [  # name, latitude (north +), longitude (east +), zone offset (hours)
     ("Sydney", "-33.87", "151.2", "10"),
 ]
 YEARS = [1950, 1990, 2026, 2100]
+HIGH_SITES = [
+    ("Helsinki", "60.2", "24.9", "2"),
+    ("Reykjvk", "64.1", "-21.9", "0"),
+]
+HIGH_YEARS = [1990, 2026]
+HIGH_TWILIGHT_AND_MOON_TOLERANCE_MINUTES = 20
 
 SUN_TOLERANCE_MINUTES = 10
 MOON_TOLERANCE_MINUTES = 15
@@ -130,8 +141,11 @@ def minutes_apart(ours, theirs):
 
 
 def compare_site_year(task):
-    tool, site, year = task
+    tool, site, year, high = task
     zone = float(site[3])
+    twilight_tolerance = HIGH_TWILIGHT_AND_MOON_TOLERANCE_MINUTES if high else SUN_TOLERANCE_MINUTES
+    moon_tolerance = HIGH_TWILIGHT_AND_MOON_TOLERANCE_MINUTES if high else MOON_TOLERANCE_MINUTES
+    one_sided = []
     observer = observer_at(site)
     sun_altitude = altitude_function(observer, ephem.Sun(), limb=False)
     moon_altitude = altitude_function(observer, ephem.Moon(), limb=True)
@@ -146,9 +160,13 @@ def compare_site_year(task):
         noon = ephem.Date(noon_ut)
         sun = Scan(sun_altitude, noon, SUN_SCAN_HOURS)
 
+        def not_both(what):
+            """A night where one side has the event and the other none."""
+            (one_sided if high else failures).append(f"{date} {what}")
+
         def compare(name, theirs_when, tolerance):
             if theirs_when is None:
-                failures.append(f"{date} {name}: the ephemeris finds none")
+                not_both(f"{name}: the ephemeris finds none")
                 return None
             theirs = clock_hours(theirs_when, noon)
             candidates = ours[name] if isinstance(ours[name], list) else [ours[name]]
@@ -159,7 +177,8 @@ def compare_site_year(task):
             return difference
 
         if ours["sun_path"] != "c":
-            failures.append(f"{date} sunset: the report finds none ({ours['sun_path']})")
+            if sun.first_crossing(SUNSET_ALTITUDE, True) is not None or not high:
+                not_both(f"sunset: the report finds none ({ours['sun_path']})")
         else:
             compare("sunset", sun.first_crossing(SUNSET_ALTITUDE, True), SUN_TOLERANCE_MINUTES)
             compare("sunrise", sun.first_crossing(SUNSET_ALTITUDE, False), SUN_TOLERANCE_MINUTES)
@@ -170,8 +189,8 @@ def compare_site_year(task):
         if ours["twilight_path"] == "a":
             twilight_nights += 1
         if ours["twilight_path"] == "c" and twilight_end is not None and twilight_begin is not None:
-            compare("twilight_end", twilight_end, SUN_TOLERANCE_MINUTES)
-            compare("twilight_begin", twilight_begin, SUN_TOLERANCE_MINUTES)
+            compare("twilight_end", twilight_end, twilight_tolerance)
+            compare("twilight_begin", twilight_begin, twilight_tolerance)
         elif ours["twilight_path"] == "a" and theirs_all_night:
             pass
         else:
@@ -184,33 +203,40 @@ def compare_site_year(task):
             if dark < EDGE_DARK_SPELL_HOURS:
                 edge_nights.append(date)
             else:
-                failures.append(f"{date} twilight: report {ours['twilight_path']}, "
-                                f"ephemeris {'all night' if theirs_all_night else 'crosses'}")
+                not_both(f"twilight: report {ours['twilight_path']}, "
+                         f"ephemeris {'all night' if theirs_all_night else 'crosses'}")
 
-        if ours["moon_path"] != "c":
-            failures.append(f"{date} moon: the report finds no event ({ours['moon_path']})")
-            continue
         moon = Scan(moon_altitude, noon, MOON_SCAN_HOURS)
-        difference = compare("moon", moon.first_crossing(MOON_LIMB_ALTITUDE, ours["moon_sets"]),
-                             MOON_TOLERANCE_MINUTES)
+        theirs_moon = moon.first_crossing(MOON_LIMB_ALTITUDE, ours["moon_sets"])
+        if ours["moon_path"] != "c":
+            if theirs_moon is not None or not high:
+                not_both(f"moon: the report finds no event ({ours['moon_path']})")
+            continue
+        difference = compare("moon", theirs_moon, moon_tolerance)
         if difference is not None and abs(difference) <= 5:
             moon_within_5 += 1
-    return site[0], year, len(records), worst, moon_within_5, twilight_nights, edge_nights, failures
+    return (site[0], year, len(records), worst, moon_within_5, twilight_nights, edge_nights,
+            failures, one_sided)
 
 
 def main():
     tool = sys.argv[1]
-    tasks = [(tool, site, year) for site in SITES for year in YEARS]
+    tasks = [(tool, site, year, False) for site in SITES for year in YEARS]
+    tasks += [(tool, site, year, True) for site in HIGH_SITES for year in HIGH_YEARS]
     with ProcessPoolExecutor() as pool:
         results = list(pool.map(compare_site_year, tasks))
     print(f"{'site':8} {'year':>4} {'nights':>6} {'sunset':>7} {'sunrise':>7} {'tw end':>7} "
-          f"{'tw beg':>7} {'moon':>7} {'moon<=5':>7} {'tw all':>6} {'edge':>4}   (worst minutes)")
-    all_failures = []
-    for name, year, nights, worst, within_5, twilight_nights, edges, failures in results:
+          f"{'tw beg':>7} {'moon':>7} {'moon<=5':>7} {'tw all':>6} {'edge':>4} {'1-sided':>7}"
+          "   (worst minutes)")
+    all_failures, all_one_sided = [], []
+    for name, year, nights, worst, within_5, twilight_nights, edges, failures, one_sided in results:
         print(f"{name:8} {year:>4} {nights:>6} {worst['sunset']:7.1f} {worst['sunrise']:7.1f} "
               f"{worst['twilight_end']:7.1f} {worst['twilight_begin']:7.1f} {worst['moon']:7.1f} "
-              f"{within_5 / nights:7.1%} {twilight_nights:>6} {len(edges):>4}")
+              f"{within_5 / nights:7.1%} {twilight_nights:>6} {len(edges):>4} {len(one_sided):>7}")
         all_failures += [f"{name} {failure}" for failure in failures]
+        all_one_sided += [f"{name} {night}" for night in one_sided]
+    for night in all_one_sided:
+        print("ONE-SIDED", night)
     for failure in all_failures[:50]:
         print("FAIL", failure)
     checked = sum(r[2] for r in results)
