@@ -71,9 +71,11 @@ void run_pass(Console& console, ProgramState& state) {
   chart_into_state(console, state);
 }
 
-// Files written so far are closed; a failure to close them is no longer reported.
+// Files written so far are closed, a report under way is given up; a failure to close them is
+// no longer reported.
 void close_files_quietly() {
   try {
+    abandon_replaced_files();
     close_all_files();
   } catch (const Failure&) {
   }
@@ -95,6 +97,7 @@ int end_at_end_of_input(Console& console) {
   try {
     if (console.screen.mode != ScreenMode::text) change_screen_mode(console, ScreenMode::text);
     if (console_line_open()) write_console_bytes("\n");
+    abandon_replaced_files();
     close_all_files();
   } catch (const Failure& failure) {
     return end_with_report(console, failure.message, failure.where, status_failure);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 #include "console/conversions.h"
 #include "base/failure.h"
@@ -26,9 +27,11 @@ constexpr char quote = '"';
 constexpr char item_separator = ',';
 
 struct Channel {
-  FileMode mode = FileMode::reading;
+  FileMode mode = FileMode::reading;  // replacing is held as writing, with the paths below
   int descriptor = -1;
   std::string name;            // as typed, for the messages
+  std::string new_path;        // replacing: the new file written, empty otherwise
+  std::string target_path;     // replacing: the name it takes when the channel is closed
   std::string pending;         // writing: bytes not yet in the file; reading: bytes not yet read
   std::size_t read_position = 0;
   bool physical_end = false;   // reading: the file has no more bytes
@@ -82,7 +85,29 @@ void close_channel(int number) {
     if (fsync(channel.descriptor) != 0 && errno != EINVAL && errno != EROFS) error = errno;
   }
   if (close(channel.descriptor) != 0 && error == 0 && errno != EINTR) error = errno;
+  if (error == 0 && !channel.new_path.empty() &&
+      rename(channel.new_path.c_str(), channel.target_path.c_str()) != 0)
+    error = errno;
+  if (error != 0 && !channel.new_path.empty()) unlink(channel.new_path.c_str());
   if (error != 0) fail(system_error_message(error), where_on(channel, "closing"));
+}
+
+// The folder part of a path, with its final "/"; empty for the current folder.
+std::string folder_part(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+// Creates a new, empty file beside the path that no one else uses; -1 when the folder takes
+// no new file.
+std::pair<int, std::string> new_file_beside(const std::string& path) {
+  static unsigned serial = 0;
+  for (;;) {
+    const std::string name = folder_part(path) + ".kestavo-" + std::to_string(getpid()) + "-" +
+                             std::to_string(++serial) + ".tmp";
+    const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0 || errno != EEXIST) return {descriptor, name};
+  }
 }
 
 bool is_bad_name(const std::string& name) {
@@ -96,12 +121,24 @@ std::string open_failure_message(int error, const std::string& name, FileMode mo
   return system_error_message(error);
 }
 
+std::string where_opening(const std::string& name, FileMode mode) {
+  return "opening " + name + (mode == FileMode::reading ? " for reading" : " for writing");
+}
+
+int open_flags(FileMode mode) {
+  switch (mode) {
+    case FileMode::reading: return O_RDONLY;
+    case FileMode::writing: return O_WRONLY | O_CREAT | O_TRUNC;
+    case FileMode::replacing: return O_WRONLY | O_CREAT;  // checked, not emptied
+  }
+  return O_RDONLY;
+}
+
 int open_descriptor(const std::string& name, const std::string& path, FileMode mode) {
-  const std::string where =
-      "opening " + name + (mode == FileMode::reading ? " for reading" : " for writing");
+  const std::string where = where_opening(name, mode);
   if (is_bad_name(name)) fail("Bad file name", where);
   // Non-blocking, so that a pipe without a writer or reader cannot hang the program.
-  const int flags = mode == FileMode::reading ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
+  const int flags = open_flags(mode);
   const int descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (descriptor < 0) fail(open_failure_message(errno, name, mode), where);
   struct stat status {};
@@ -221,6 +258,37 @@ std::string without_edge_blanks(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') + 1 - first);
 }
 
+// A file opened for replacing: the name is checked as writing would check it (and a file it
+// had to create is removed again); a plain file is then written as a new file beside it, or,
+// in a folder that takes no new file but lets the file be written, directly.
+void open_for_replacing(Channel& opened, const std::string& path) {
+  struct stat before {};
+  const bool existed = lstat(path.c_str(), &before) == 0;
+  opened.descriptor = open_descriptor(opened.name, path, FileMode::replacing);
+  struct stat status {};
+  fstat(opened.descriptor, &status);
+  if (!S_ISREG(status.st_mode) || (existed && S_ISLNK(before.st_mode))) {
+    // A device, or a file reached through a link, is written directly, as writing would.
+    if (ftruncate(opened.descriptor, 0) != 0 && S_ISREG(status.st_mode)) {
+      const int error = errno;
+      close(opened.descriptor);
+      fail(system_error_message(error), where_opening(opened.name, FileMode::writing));
+    }
+    return;
+  }
+  auto [descriptor, new_path] = new_file_beside(path);
+  if (descriptor < 0) {
+    close(opened.descriptor);
+    opened.descriptor = open_descriptor(opened.name, path, FileMode::writing);
+    return;
+  }
+  close(opened.descriptor);
+  if (!existed) unlink(path.c_str());
+  opened.descriptor = descriptor;
+  opened.new_path = std::move(new_path);
+  opened.target_path = path;
+}
+
 }  // namespace
 
 void open_text_file(const std::string& name, FileMode mode, int channel) {
@@ -229,10 +297,22 @@ void open_text_file(const std::string& name, FileMode mode, int channel) {
   if (channels[channel]) fail("File already open", "opening " + name);
   const std::string path = resolve_file_name(name);
   Channel opened;
-  opened.mode = mode;
+  opened.mode = mode == FileMode::reading ? FileMode::reading : FileMode::writing;
   opened.name = name;
-  opened.descriptor = open_descriptor(name, path, mode);
+  if (mode == FileMode::replacing)
+    open_for_replacing(opened, path);
+  else
+    opened.descriptor = open_descriptor(name, path, mode);
   channels[channel] = std::move(opened);
+}
+
+void abandon_replaced_files() {
+  for (std::optional<Channel>& channel : channels) {
+    if (!channel || channel->new_path.empty()) continue;
+    close(channel->descriptor);
+    unlink(channel->new_path.c_str());
+    channel.reset();
+  }
 }
 
 void close_file(int channel) {

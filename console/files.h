@@ -5,7 +5,10 @@
 
 #include "console/input.h"
 
-enum class FileMode { reading, writing };
+// reading; writing (the file is emptied at once); replacing: written to a new file in the same
+// folder that takes the name's place when the channel is closed, so that an earlier file stays
+// as it was until then (a name that is no plain file, such as a device, is written directly).
+enum class FileMode { reading, writing, replacing };
 
 constexpr int report_channel = 1;
 constexpr int site_channel = 2;
@@ -14,6 +17,9 @@ constexpr int site_channel = 2;
 void open_text_file(const std::string& name, FileMode mode, int channel);
 void close_file(int channel);   // flushes a written file to disk; a closed channel is left alone
 void close_all_files();
+// Closes the channels open for replacing without letting their files take the names' places:
+// the new files are removed and the earlier ones stay (for a run that ends early).
+void abandon_replaced_files();
 // The next item: leading blanks skipped, up to a comma or line end, or a quoted text.
 ReplyItem read_file_item(int channel, ItemKind kind);
 long file_length(int channel);  // bytes

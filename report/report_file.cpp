@@ -40,7 +40,7 @@ std::string night_record_text(const NightRecord& record) {
 }
 
 void open_report_file(const std::string& name) {
-  open_text_file(name, FileMode::writing, report_channel);
+  open_text_file(name, FileMode::replacing, report_channel);
 }
 
 void write_night_record(const NightRecord& record) {

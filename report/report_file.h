@@ -10,7 +10,8 @@
 // line keeps its width.
 std::string night_record_text(const NightRecord& record);
 
-// Creates the report file under the name (emptied when it exists), on channel 1.
+// Opens the report file under the name on channel 1. It is written as a new file that takes the
+// name's place when it is closed, so an earlier report stays whole until the run is done.
 void open_report_file(const std::string& name);
 // Appends the night's line and its CR LF.
 void write_night_record(const NightRecord& record);
