@@ -1,8 +1,10 @@
 #include "site/site.h"
 
+#include <cmath>
 #include <string>
 
 #include "base/failure.h"
+#include "console/conversions.h"
 #include "console/files.h"
 #include "console/input.h"
 #include "console/text_output.h"
@@ -32,12 +34,49 @@ std::string site_file_line(const std::string& field) {
   return "\"" + field + "\"";
 }
 
+// A site number's question, the largest size its number may have and the line that says so.
+struct SiteNumber {
+  const char* prompt;
+  float largest;
+  const char* range_line;
+};
+
+constexpr SiteNumber latitude_number{"Lat of observing site  ", 90,
+                                     "Latitude must be from -90 to 90 degrees"};
+constexpr SiteNumber longitude_number{"Long (W = -)           ", 180,
+                                      "Longitude must be from -180 to 180 degrees"};
+constexpr SiteNumber zone_number{"Time Zone  EST = -5    ", 14,
+                                 "Time zone must be from -14 to 14 hours"};
+
+// Whether the text reads as a number (a text that is none reads as 0) within the range.
+bool in_range(const std::string& text, const SiteNumber& number) {
+  try {
+    return std::fabs(number_from_text(text)) <= number.largest;
+  } catch (const Failure&) {
+    return false;  // beyond single precision
+  }
+}
+
+// The answer to a site number's question, asked again after the range line until it fits.
+std::string ask_site_number(Console& console, const SiteNumber& number) {
+  for (;;) {
+    std::string answer = ask_text(console, number.prompt);
+    if (in_range(answer, number)) return answer;
+    write_line(console, number.range_line);
+  }
+}
+
+bool numbers_in_range(const SiteRecord& site) {
+  return in_range(site.latitude, latitude_number) && in_range(site.longitude, longitude_number) &&
+         in_range(site.time_zone, zone_number);
+}
+
 SiteRecord ask_site(Console& console) {
   SiteRecord site;
   site.name = ask_text(console, "Name of observing site ");
-  site.latitude = ask_text(console, "Lat of observing site  ");
-  site.longitude = ask_text(console, "Long (W = -)           ");
-  site.time_zone = ask_text(console, "Time Zone  EST = -5    ");
+  site.latitude = ask_site_number(console, latitude_number);
+  site.longitude = ask_site_number(console, longitude_number);
+  site.time_zone = ask_site_number(console, zone_number);
   return site;
 }
 
@@ -54,6 +93,7 @@ std::optional<SiteRecord> read_site_file() {
     close_file(site_channel);
     for (const std::string* field : {&site.name, &site.latitude, &site.longitude, &site.time_zone})
       if (!is_text(*field)) return std::nullopt;
+    if (!numbers_in_range(site)) return std::nullopt;
     return site;
   } catch (const Failure&) {
     close_file(site_channel);

@@ -44,11 +44,10 @@ void expect_clean_report(const ReportSession& session, const Case& c) {
 TEST(ReportBadInput, SiteTextsOfEveryKindGiveAReport) {
   const Case cases[] = {
       {"texts that are no numbers", site_file("", "40abc", "W", ""), {"", "3", ""}, 3},
-      {"huge values", site_file("Far", "1E+30", "1E+30", "1E+30"), {"", "3", ""}, 3},
+      {"the largest values", site_file("Far", "-90", "180", "14"), {"", "3", ""}, 3},
       {"negative zeros", site_file("Zero", "-0", "-0", "-0"), {"", "3", ""}, 3},
       {"the north pole", site_file("Pole", "90", "0", "0"), {"", "3", "n", "1990,6,21"}, 3},
       {"the south pole in winter", site_file("Pole", "-90", "0", "0"), {"", "3", "n", "1990,6,21"}, 3},
-      {"latitude 1000, zone 99", site_file("Nowhere", "1000", "-84.39", "99"), {"", "3", ""}, 3},
       {"latitude 80, a month", site_file("Svalbard", "80", "15", "1"), {"", "30", ""}, 30},
   };
   for (const Case& c : cases) expect_clean_report(run_report_session(c.site, c.replies), c);
@@ -87,17 +86,6 @@ TEST(ReportBadInput, AYearBeyondSinglePrecisionEndsWithOverflow) {
   EXPECT_EQ(output.substr(output.size() - ending.size()), ending);
   EXPECT_EQ(session.run.status, 1);
   EXPECT_EQ(report_file(session), "");
-}
-
-TEST(ReportBadInput, ASiteNumberBeyondSinglePrecisionEndsWithOverflow) {
-  const ReportSession session =
-      run_report_session(site_file("Far", "1E+39", "0", "0"), {"", "2", ""});
-  const std::string& output = session.run.output;
-  // The site numbers are read at the start of the night, before its date is asked for.
-  EXPECT_NE(output.find("Number of days ? 2\nOverflow in reading \"1E+39\""), std::string::npos)
-      << output;
-  EXPECT_NE(output.find("\nHit any key to return to system\n"), std::string::npos);
-  EXPECT_EQ(session.run.status, 1);
 }
 
 }  // namespace

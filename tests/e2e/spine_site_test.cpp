@@ -81,7 +81,7 @@ TEST(SpineSite, SiteFileIsReadWithoutQuestions) {
 
 TEST(SpineSite, HandEditedFilesThatStillHoldFourFieldsAreRead) {
   const std::string files[] = {
-      "Atlanta, GA\r\n33.7\r\n-84.4\r\n-5\r\n",             // a comma shifts the fields
+      "Atlanta, 33.7\r\n-84.4\r\n-5\r\n",                    // a comma shifts the fields
       "  Atlanta  \r\n 33.7\r\n-84.4   \r\n-5\r\n",           // blanks around the texts
       atlanta_file + "an extra line\r\nand another\r\n",    // lines after the fourth
       "\r\n33.7\r\n-84.4\r\n-5\r\n",                       // an empty name
@@ -104,6 +104,11 @@ TEST(SpineSite, UnreadableSiteFilesLeadToTheQuestions) {
       "Atlanta\r\n\x1a" "33.7\r\n-84.4\r\n-5\r\n",          // Ctrl-Z ends the file early
       binary_file(),
       std::string(1 << 20, 'x'),                            // one huge line
+      "Atlanta, GA\r\n33.7\r\n-84.4\r\n-5\r\n",             // shifted: a zone of -84.4 hours
+      "Far\r\n1E+39\r\n0\r\n0\r\n",                          // beyond single precision
+      "Pole\r\n90.5\r\n0\r\n0\r\n",                          // latitudes up to 90
+      "Date line\r\n0\r\n-180.1\r\n0\r\n",                   // longitudes up to 180
+      "Kiribati\r\n0\r\n0\r\n14.5\r\n",                      // zones up to 14 hours
   };
   for (const std::string& bytes : files) {
     const auto folder = fresh_test_folder();
@@ -129,6 +134,23 @@ TEST(SpineSite, SiteAnswersAreTakenApartLikeEveryReply) {
   EXPECT_EQ(run.output.substr(0, expected.size()), expected);
   // The name keeps its comma between quotes, so that it reads back as one field.
   EXPECT_EQ(read_file_bytes(folder / "site.cfg"), "\"Atlanta, GA\"\r\n\r\n-84.4\r\n-5\r\n");
+}
+
+TEST(SpineSite, SiteNumbersOutOfRangeAreAskedAgain) {
+  const auto folder = fresh_test_folder();
+  const ProgramRun run = run_program(
+      {}, new_case + script({"Edge", "91", "1E39", "-90", "180.5", "-180", "-15", "14"}), folder);
+  const std::string latitude_range = "Latitude must be from -90 to 90 degrees\n";
+  const std::string expected =
+      new_case_transcript() + asked(site_questions[0], "Edge") + asked(site_questions[1], "91") +
+      latitude_range + asked(site_questions[1], "1E39") + latitude_range +
+      asked(site_questions[1], "-90") + asked(site_questions[2], "180.5") +
+      "Longitude must be from -180 to 180 degrees\n" + asked(site_questions[2], "-180") +
+      asked(site_questions[3], "-15") + "Time zone must be from -14 to 14 hours\n" +
+      asked(site_questions[3], "14") + "\n";
+  EXPECT_EQ(run.output.substr(0, expected.size()), expected);
+  // The answers in range are stored as they were typed.
+  EXPECT_EQ(read_file_bytes(folder / "site.cfg"), "Edge\r\n-90\r\n-180\r\n14\r\n");
 }
 
 TEST(SpineSite, StoredSiteIsReadByTheNextCase) {
