@@ -59,8 +59,13 @@ void run_pass(ProgramState& state) {
   run_chart(state);
 }
 
-// Files written so far are closed; a failure to close them is no longer reported.
-void close_files_quietly() {
+// The console output still held is written and the files written so far are closed; a failure
+// of either is no longer reported.
+void end_output_quietly() {
+  try {
+    flush_console_output();
+  } catch (const Failure&) {
+  }
   try {
     close_all_files();
   } catch (const Failure&) {
@@ -74,7 +79,7 @@ int end_with_report(const std::string& message, const std::string& where, int st
   } catch (const Failure&) {  // the console itself cannot be written
   } catch (const KeyboardInterrupt&) {
   }
-  close_files_quietly();
+  end_output_quietly();
   return status;
 }
 
@@ -83,6 +88,7 @@ int end_at_end_of_input() {
     if (screen().mode != ScreenMode::text) change_screen_mode(ScreenMode::text);
     if (console_line_open()) write_console_bytes("\n");
     close_all_files();
+    flush_console_output();
   } catch (const Failure& failure) {
     return end_with_report(failure.message, failure.where, status_failure);
   } catch (const KeyboardInterrupt& interrupt) {

@@ -117,6 +117,7 @@ WaitKey next_wait_key(bool reply_under_way, bool from_terminal, std::string_view
 // The reply typed while the graphics screen is shown: echoed into the character cells.
 std::string read_reply_on_graphics_screen(std::string_view shown_prompt, std::string_view where) {
   put_screen_text(shown_prompt);
+  flush_console_output();  // the console text before the chart is out before the chart waits
   show_screen_for_wait(screen());
   RawKeyMode raw_keys;
   std::string reply;
