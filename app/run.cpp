@@ -71,9 +71,13 @@ void run_pass(Console& console, ProgramState& state) {
   chart_into_state(console, state);
 }
 
-// Files written so far are closed, a report under way is given up; a failure to close them is
-// no longer reported.
-void close_files_quietly() {
+// The console output still held is written, the files written so far are closed and a report
+// under way is given up; a failure of either is no longer reported.
+void end_output_quietly() {
+  try {
+    flush_console_output();
+  } catch (const Failure&) {
+  }
   try {
     abandon_replaced_files();
     close_all_files();
@@ -89,7 +93,7 @@ int end_with_report(Console& console, const std::string& message, const std::str
   } catch (const Failure&) {  // the console itself cannot be written
   } catch (const KeyboardInterrupt&) {
   }
-  close_files_quietly();
+  end_output_quietly();
   return status;
 }
 
@@ -99,6 +103,7 @@ int end_at_end_of_input(Console& console) {
     if (console_line_open()) write_console_bytes("\n");
     abandon_replaced_files();
     close_all_files();
+    flush_console_output();
   } catch (const Failure& failure) {
     return end_with_report(console, failure.message, failure.where, status_failure);
   } catch (const KeyboardInterrupt& interrupt) {

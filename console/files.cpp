@@ -191,9 +191,21 @@ void pass_line_end(Channel& channel) {
   }
 }
 
-void add_item_byte(Channel& channel, std::string& item, char byte) {
-  item += byte;
-  if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80 && character_count(item) > longest_item)
+// A text item as it is read: its bytes and how many UTF-8 characters they hold.
+struct ItemText {
+  std::string bytes;
+  std::size_t characters = 0;
+};
+
+bool continues_character(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// Appends a byte; more than 255 characters fail when the 256th begins. A character begins at
+// every byte that does not continue one, and at the item's first byte whatever it is.
+void add_item_byte(Channel& channel, ItemText& item, char byte) {
+  const bool continues = continues_character(byte);
+  if (!continues || item.bytes.empty()) ++item.characters;
+  item.bytes += byte;
+  if (!continues && item.characters > longest_item)
     fail("Line buffer overflow", where_on(channel, "reading"));
 }
 
@@ -211,7 +223,7 @@ bool passed_item_end(Channel& channel, char byte) {
 // A quoted text runs to the next quote, line ends included; what follows it up to the comma
 // or line end is passed over.
 std::string read_quoted_text(Channel& channel) {
-  std::string item;
+  ItemText item;
   pass_byte(channel);
   for (std::optional<char> byte = peek_byte(channel); byte && *byte != quote;
        byte = peek_byte(channel)) {
@@ -221,22 +233,22 @@ std::string read_quoted_text(Channel& channel) {
   if (peek_byte(channel) == quote) pass_byte(channel);
   for (std::optional<char> byte = peek_byte(channel); byte; byte = peek_byte(channel))
     if (passed_item_end(channel, *byte)) break;
-  return item;
+  return item.bytes;
 }
 
 // Any other text runs to the next comma or line end.
 std::string read_plain_text(Channel& channel) {
-  std::string item;
+  ItemText item;
   for (std::optional<char> byte = peek_byte(channel); byte; byte = peek_byte(channel)) {
     if (passed_item_end(channel, *byte)) break;
     add_item_byte(channel, item, *byte);
   }
-  return item;
+  return item.bytes;
 }
 
 // A number runs to the next comma, blank or line end.
 std::string read_number_text(Channel& channel) {
-  std::string item;
+  ItemText item;
   for (std::optional<char> byte = peek_byte(channel);
        byte && *byte != item_separator && *byte != ' ' && *byte != carriage_return &&
        *byte != line_feed;
@@ -249,7 +261,7 @@ std::string read_number_text(Channel& channel) {
     pass_byte(channel);
   else
     pass_line_end(channel);
-  return item;
+  return item.bytes;
 }
 
 std::string without_edge_blanks(const std::string& text) {

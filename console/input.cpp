@@ -119,6 +119,7 @@ WaitKey next_wait_key(bool reply_under_way, bool from_terminal, std::string_view
 std::string read_reply_on_graphics_screen(Console& console, std::string_view shown_prompt,
                                           std::string_view where) {
   put_screen_text(console, shown_prompt);
+  flush_console_output();  // the console text before the chart is out before the chart waits
   show_screen_for_wait(console.screen);
   RawKeyMode raw_keys;
   std::string reply;

@@ -12,7 +12,11 @@
 
 namespace {
 
-constexpr int rgb_bytes = 3;  // bytes a pixel: red, green, blue
+constexpr int rgb_bytes = 3;             // bytes a pixel: red, green, blue
+constexpr int fast_compression_level = 1;      // zlib's levels for PngCompression
+constexpr int standard_compression_level = 6;
+constexpr int cga_colours = 2;
+constexpr int ega_colours = 16;
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -28,6 +32,39 @@ png_image png_description(int width, int height) {
   return image;
 }
 
+// Bits a pixel of an indexed PNG with that many colours.
+int bits_per_index(std::size_t colours) {
+  if (colours <= 2) return 1;
+  if (colours <= 4) return 2;
+  return 4;
+}
+
+void append_png_bytes(png_structp png, png_bytep data, png_size_t size) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+}
+
+// "writing <path>", once the path and the size are known to make a PNG file at all.
+std::string checked_png_where(const std::string& path, int width, int height) {
+  std::string where = "writing " + path;
+  if (path.empty()) throw Failure{"Bad file name", where};
+  if (width <= 0 || height <= 0) throw Failure{"Illegal function call", where};
+  return where;
+}
+
+// Creates the file (or empties it) and writes the bytes, checked up to the close.
+void write_bytes_to_file(const std::string& bytes, const std::string& path, const std::string& where) {
+  FileHandle file{std::fopen(path.c_str(), "wb")};
+  if (!file) throw Failure{system_error_message(errno), where};
+  std::FILE* written = file.release();
+  if (std::fwrite(bytes.data(), 1, bytes.size(), written) != bytes.size() ||
+      std::fflush(written) != 0 || std::ferror(written)) {
+    int error = errno;
+    std::fclose(written);
+    throw Failure{system_error_message(error), where};
+  }
+  if (std::fclose(written) != 0) throw Failure{system_error_message(errno), where};
+}
+
 }  // namespace
 
 RgbImage surface_image(const GraphicsSurface& surface) {
@@ -40,26 +77,67 @@ RgbImage surface_image(const GraphicsSurface& surface) {
   return image;
 }
 
+std::vector<RgbColour> surface_palette(const GraphicsSurface& surface) {
+  const int colours = surface.mode == ScreenMode::cga ? cga_colours : ega_colours;
+  std::vector<RgbColour> palette;
+  for (int value = 0; value < colours; ++value) palette.push_back(shown_colour(surface, value));
+  return palette;
+}
+
+PaletteImage surface_palette_image(const GraphicsSurface& surface) {
+  return {surface.width, surface.height, surface.pixels, surface_palette(surface)};
+}
+
+std::string palette_png_bytes(const PaletteImage& image, PngCompression compression) {
+  std::vector<png_color> palette;
+  for (const RgbColour& colour : image.palette)
+    palette.push_back({colour.red, colour.green, colour.blue});
+  std::string bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return {};
+  }
+  png_set_write_fn(png, &bytes, append_png_bytes, nullptr);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
+               static_cast<png_uint_32>(image.height), bits_per_index(palette.size()),
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+  // The screen's long runs of one colour compress well without row filters.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, compression == PngCompression::fast ? fast_compression_level
+                                                                     : standard_compression_level);
+  png_write_info(png, info);
+  png_set_packing(png);  // one byte a pixel in, several pixels a byte in the file
+  for (int y = 0; y < image.height; ++y)
+    png_write_row(png, image.indices.data() + static_cast<std::size_t>(y) * image.width);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return bytes;
+}
+
 void write_png(const RgbImage& image, const std::string& path) {
-  std::string where = "writing " + path;
-  if (path.empty()) throw Failure{"Bad file name", where};
-  if (image.width <= 0 || image.height <= 0) throw Failure{"Illegal function call", where};
-  FileHandle file{std::fopen(path.c_str(), "wb")};
-  if (!file) throw Failure{system_error_message(errno), where};
+  const std::string where = checked_png_where(path, image.width, image.height);
   png_image description = png_description(image.width, image.height);
-  if (!png_image_write_to_stdio(&description, file.get(), 0, image.rgb.data(),
-                                image.width * rgb_bytes, nullptr)) {
+  std::string bytes(PNG_IMAGE_PNG_SIZE_MAX(description), '\0');
+  png_alloc_size_t size = bytes.size();
+  if (!png_image_write_to_memory(&description, bytes.data(), &size, 0, image.rgb.data(),
+                                 image.width * rgb_bytes, nullptr)) {
     std::string detail = description.message;
     png_image_free(&description);
-    throw Failure{system_error_message(errno), where + ": " + detail};
+    throw Failure{"Device I/O error", where + ": " + detail};
   }
-  std::FILE* written = file.release();
-  if (std::fflush(written) != 0 || std::ferror(written)) {
-    int error = errno;
-    std::fclose(written);
-    throw Failure{system_error_message(error), where};
-  }
-  if (std::fclose(written) != 0) throw Failure{system_error_message(errno), where};
+  bytes.resize(size);
+  write_bytes_to_file(bytes, path, where);
+}
+
+void write_png(const PaletteImage& image, const std::string& path) {
+  const std::string where = checked_png_where(path, image.width, image.height);
+  const std::string bytes = palette_png_bytes(image, PngCompression::standard);
+  if (bytes.empty()) throw Failure{"Device I/O error", where + ": the PNG could not be encoded"};
+  write_bytes_to_file(bytes, path, where);
 }
 
 RgbImage read_png(const std::string& path) {

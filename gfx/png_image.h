@@ -1,9 +1,11 @@
 #pragma once
-// A surface as a PNG image: one image pixel per surface pixel, in the colours it shows.
+// A surface as a PNG image: one image pixel per surface pixel, in the colours it shows. The
+// chart is saved in its mode's palette; the RGB form serves the window and the tests.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "gfx/palette.h"
 #include "gfx/surface.h"
 
 struct RgbImage {
@@ -12,7 +14,30 @@ struct RgbImage {
   std::vector<std::uint8_t> rgb;  // row-major, three bytes a pixel
 };
 
+// A picture in palette colours: each pixel is the index of its colour in the palette.
+struct PaletteImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> indices;  // row-major, one byte a pixel, each below palette.size()
+  std::vector<RgbColour> palette;     // 1 to 16 colours
+};
+
+// How hard zlib works on an indexed PNG: fast (level 1) for the terminal image sent on every
+// redraw; standard (zlib's default, level 6) for a saved chart, half the bytes in twice the time.
+enum class PngCompression { fast, standard };
+
 RgbImage surface_image(const GraphicsSurface& surface);
-// Writes the image; fails with the system's message for the file ("Path not found", ...).
+// The colours of the surface's pixel values: 2 in CGA (black, white), 16 in EGA (value 0 the
+// background colour).
+std::vector<RgbColour> surface_palette(const GraphicsSurface& surface);
+// The surface with its pixel values as the indices into surface_palette().
+PaletteImage surface_palette_image(const GraphicsSurface& surface);
+// The bytes of an indexed PNG file of the image (1 bit a pixel for 2 colours, 2 bits for 4,
+// else 4), rows unfiltered; empty when libpng fails.
+std::string palette_png_bytes(const PaletteImage& image, PngCompression compression);
+// Writes the image (the palette image with standard compression); fails with the system's
+// message for the file ("Path not found", ...).
 void write_png(const RgbImage& image, const std::string& path);
+void write_png(const PaletteImage& image, const std::string& path);
+// Any PNG file, in RGB.
 RgbImage read_png(const std::string& path);

@@ -153,7 +153,7 @@ void show_screen_for_wait(const GraphicsSurface& surface) {
   state.waiting = true;
   present(surface);
   if (!state.settings.save_chart_path.empty())
-    write_png(surface_image(surface), state.settings.save_chart_path);
+    write_png(surface_palette_image(surface), state.settings.save_chart_path);
 }
 
 DisplayKey poll_display_key(int timeout_ms) {

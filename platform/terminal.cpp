@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
@@ -31,6 +32,55 @@ ConsoleStreams& streams() {
 volatile sig_atomic_t interrupt_arrived = 0;
 
 extern "C" void note_interrupt(int) { interrupt_arrived = 1; }
+
+// Console output to a pipe or a file is collected here and written in large blocks: before
+// standard input is read, before the chart waits, around a failure report, at every exit, and
+// when the block is full. A terminal gets every write at once.
+constexpr std::size_t output_block_size = 65536;  // bytes
+char output_block[output_block_size];
+volatile sig_atomic_t output_used = 0;  // bytes of output_block not yet written
+
+// The signals that end the program at once (abort() among them); their handler writes the
+// block first.
+constexpr int ending_signals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
+
+// Writes all the bytes to standard output; 0, or the system's error number.
+int send_to_output(const char* bytes, std::size_t size) {
+  std::size_t written = 0;
+  while (written < size) {
+    const ssize_t count = write(STDOUT_FILENO, bytes + written, size - written);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return count < 0 ? errno : ENOSPC;
+    written += static_cast<std::size_t>(count);
+  }
+  return 0;
+}
+
+// An ending signal: what the block holds goes out, then the signal ends the program as it
+// would have (the handler was installed to run once).
+extern "C" void write_block_and_end(int signal_number) {
+  const int saved_errno = errno;
+  send_to_output(output_block, static_cast<std::size_t>(output_used));
+  output_used = 0;
+  errno = saved_errno;
+  raise(signal_number);
+}
+
+// Blocks the ending signals while it lives, so that their handler never writes a block twice.
+struct EndingSignalsHeld {
+  EndingSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int signal_number : ending_signals) sigaddset(&held, signal_number);
+    sigprocmask(SIG_BLOCK, &held, &previous);
+  }
+  ~EndingSignalsHeld() { sigprocmask(SIG_SETMASK, &previous, nullptr); }
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+  sigset_t previous{};
+};
+
+void fail_writing_console(int error) { fail(system_error_message(error), "writing to the console"); }
 
 constexpr std::size_t input_chunk = 4096;  // bytes read from standard input at a time
 
@@ -80,6 +130,13 @@ void start_console() {
   action.sa_handler = note_interrupt;
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
+
+  if (state.output_terminal) return;
+  struct sigaction ending {};
+  ending.sa_handler = write_block_and_end;
+  ending.sa_flags = SA_RESETHAND;  // the raise() in the handler then ends the program
+  sigemptyset(&ending.sa_mask);
+  for (int signal_number : ending_signals) sigaction(signal_number, &ending, nullptr);
 }
 
 bool console_input_is_terminal() { return streams().input_terminal; }
@@ -94,21 +151,36 @@ void check_interrupt(std::string_view where) {
 
 void write_console_bytes(std::string_view bytes) {
   if (bytes.empty()) return;
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t count = write(STDOUT_FILENO, bytes.data() + written, bytes.size() - written);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) fail(system_error_message(errno), "writing to the console");
-    written += static_cast<std::size_t>(count);
+  const bool held = !streams().output_terminal && bytes.size() < output_block_size;
+  if (held && bytes.size() > output_block_size - static_cast<std::size_t>(output_used))
+    flush_console_output();
+  if (held) {
+    std::copy(bytes.begin(), bytes.end(), output_block + output_used);
+    output_used = static_cast<sig_atomic_t>(output_used + bytes.size());
+  } else {
+    flush_console_output();  // a text of a whole block or more follows what the block holds
+    if (const int error = send_to_output(bytes.data(), bytes.size())) fail_writing_console(error);
   }
   const char last = bytes.back();
   streams().line_open = last != '\n' && last != '\f';
+}
+
+void flush_console_output() {
+  if (output_used == 0) return;
+  int error = 0;
+  {
+    EndingSignalsHeld held;
+    error = send_to_output(output_block, static_cast<std::size_t>(output_used));
+    output_used = 0;  // what could not be written is reported, not tried again
+  }
+  if (error != 0) fail_writing_console(error);
 }
 
 bool console_line_open() { return streams().line_open; }
 void note_console_line(bool open) { streams().line_open = open; }
 
 std::optional<std::string> read_input_line(std::string_view where) {
+  flush_console_output();
   ConsoleStreams& state = streams();
   std::string line;
   for (;;) {
@@ -133,6 +205,7 @@ std::optional<std::string> read_input_line(std::string_view where) {
 }
 
 InputByte read_input_byte(int timeout_ms, std::string_view where) {
+  flush_console_output();
   ConsoleStreams& state = streams();
   if (state.pending_input.empty()) {
     if (state.input_ended) return {InputByteKind::end};

@@ -18,8 +18,13 @@ bool console_is_interactive();
 // Throws KeyboardInterrupt{where} once after Ctrl-C (or SIGINT) has arrived.
 void check_interrupt(std::string_view where);
 
-// Writes to standard output, checked; a failure carries the system's message.
+// Writes to standard output, checked; a failure carries the system's message. A terminal gets
+// the bytes at once; a pipe or a file gets them in blocks of 64 KiB, when the block is full or
+// flush_console_output() is called. Reading standard input flushes first.
 void write_console_bytes(std::string_view bytes);
+// Writes what the block holds, checked as above ("writing to the console"); the block is
+// emptied even when the write fails. Call it before the chart waits and at every exit.
+void flush_console_output();
 // Whether the last character on standard output left a line unfinished.
 bool console_line_open();
 // The line editor has shown a prompt (open) or ended its line (closed) on the terminal itself.

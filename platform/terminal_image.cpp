@@ -1,12 +1,12 @@
 #include "platform/terminal_image.h"
 
-#include <png.h>
 #include <sixel.h>
 
 #include <array>
 #include <vector>
 
 #include "gfx/palette.h"
+#include "gfx/png_image.h"
 
 namespace {
 
@@ -17,10 +17,6 @@ constexpr std::size_t kitty_piece = 4096; // base64 characters per graphics comm
 int append_sixel_text(char* data, int size, void* text) {
   static_cast<std::string*>(text)->append(data, static_cast<std::size_t>(size));
   return size;
-}
-
-void append_png_bytes(png_structp png, png_bytep data, png_size_t size) {
-  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
 }
 
 }  // namespace
@@ -64,36 +60,9 @@ std::string sixel_image_text(const GraphicsSurface& surface, int width, int heig
 }
 
 std::string indexed_png_bytes(const GraphicsSurface& surface, int width, int height) {
-  constexpr int bits_per_pixel = 4;  // 16 colours
-  constexpr int fastest_compression = 1;
-  const std::vector<std::uint8_t> values = scale_pixel_values(surface, width, height);
-  std::array<png_color, palette_size> palette{};
-  for (int value = 0; value < palette_size; ++value) {
-    const RgbColour colour = shown_colour(surface, value);
-    palette[value] = {colour.red, colour.green, colour.blue};
-  }
-  std::string bytes;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return {};
-  }
-  png_set_write_fn(png, &bytes, append_png_bytes, nullptr);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
-               bits_per_pixel, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, palette.data(), palette_size);
-  // The screen's long runs of one colour compress well without row filters.
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(png, fastest_compression);
-  png_write_info(png, info);
-  png_set_packing(png);  // one byte a pixel in, two pixels a byte in the file
-  for (int y = 0; y < height; ++y)
-    png_write_row(png, values.data() + static_cast<std::size_t>(y) * width);
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return bytes;
+  PaletteImage image{width, height, scale_pixel_values(surface, width, height), {}};
+  for (int value = 0; value < palette_size; ++value) image.palette.push_back(shown_colour(surface, value));
+  return palette_png_bytes(image, PngCompression::fast);
 }
 
 std::string base64_of(std::string_view bytes) {

@@ -1,7 +1,6 @@
 #include "report/report_file.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "console/files.h"
 #include "console/number_text.h"
@@ -12,19 +11,28 @@ namespace {
 constexpr double label_wrap = 1000;           // three digits
 constexpr double negative_label_wrap = 100;   // a minus sign and two digits
 
+// The last `count` decimal digits of a whole number from 0 up, leading zeros included.
+void append_last_digits(std::string& text, int whole, std::size_t count) {
+  text.resize(text.size() + count);
+  for (auto digit = text.end(); count-- > 0; whole /= 10)
+    *--digit = static_cast<char>('0' + whole % 10);
+}
+
 // The day label in its three columns, also when "###" cannot hold it.
 std::string day_label_text(float label) {
   const RecordField& field = record_fields[day_label_field];
-  const std::string text = field_number_text(label, field.picture);
-  if (text.size() == static_cast<std::size_t>(field.width)) return text;
+  std::string text = field_number_text(label, field.picture);
+  const auto width = static_cast<std::size_t>(field.width);
+  if (text.size() == width) return text;
   const double whole = std::round(std::fabs(double{label}));  // halves away from zero
-  char digits[8];
-  if (label < 0)
-    std::snprintf(digits, sizeof digits, "-%02d",
-                  static_cast<int>(std::fmod(whole, negative_label_wrap)));
-  else
-    std::snprintf(digits, sizeof digits, "%03d", static_cast<int>(std::fmod(whole, label_wrap)));
-  return digits;
+  text.clear();
+  if (label < 0) {
+    text += '-';
+    append_last_digits(text, static_cast<int>(std::fmod(whole, negative_label_wrap)), width - 1);
+  } else {
+    append_last_digits(text, static_cast<int>(std::fmod(whole, label_wrap)), width);
+  }
+  return text;
 }
 
 }  // namespace

@@ -85,6 +85,40 @@ TEST(ReadFileItem, OverlongItemFails) {
   EXPECT_EQ(failure_message([] { read_file_item(channel, ItemKind::text); }), "Line buffer overflow");
 }
 
+TEST(ReadFileItem, LongestItemIsCountedInCharacters) {
+  const std::string e_acute = "\xC3\xA9";  // one character, two bytes
+  std::string accented_255, accented_256;
+  for (int i = 0; i < 255; ++i) accented_255 += e_acute;
+  accented_256 = accented_255 + e_acute;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    ItemKind kind;
+    bool overflows;
+  };
+  const Case cases[] = {
+      {"255 two-byte characters fit", accented_255 + "\r\n", ItemKind::text, false},
+      {"the 256th two-byte character overflows", accented_256 + "\r\n", ItemKind::text, true},
+      {"a quoted text of 255 characters fits", "\"" + std::string(255, 'q') + "\"\r\n",
+       ItemKind::text, false},
+      {"a quoted text counts its line ends", "\"" + std::string(200, 'q') + "\r\n" +
+       std::string(55, 'q') + "\"\r\n", ItemKind::text, true},
+      {"a number of 256 digits overflows", std::string(256, '1') + "\r\n", ItemKind::number, true},
+      {"stray continuation bytes at the start count as one character",
+       "\x80\x80" + std::string(254, 'x') + "\r\n", ItemKind::text, false},
+      {"and with 255 characters after them they overflow",
+       "\x80\x80" + std::string(255, 'x') + "\r\n", ItemKind::text, true},
+  };
+  for (const Case& c : cases) {
+    const auto path = fresh_test_folder() / "long.txt";
+    write_file_bytes(path, c.bytes);
+    open_text_file(path, FileMode::reading, channel);
+    const std::string message = failure_message([&] { read_file_item(channel, c.kind); });
+    close_all_files();
+    EXPECT_EQ(message, c.overflows ? "Line buffer overflow" : "") << c.what;
+  }
+}
+
 TEST(FileChannels, WrittenLinesAndLength) {
   const auto path = fresh_test_folder() / "REPORT.TWI";
   open_text_file(path, FileMode::writing, channel);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -87,8 +88,57 @@ TEST(Png, WrittenAndReadBackPixelForPixel) {
   EXPECT_EQ(on_line.blue, 0x55);
 }
 
+// The bit depth and colour type of a PNG file, from its header chunk.
+struct PngHeader {
+  int bit_depth = 0;
+  int colour_type = 0;  // 2 RGB, 3 palette
+};
+
+PngHeader png_header(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  unsigned char bytes[26] = {};  // signature 8, chunk length and type 8, width 4, height 4, ...
+  const std::size_t read = file == nullptr ? 0 : std::fread(bytes, 1, sizeof bytes, file);
+  if (file != nullptr) std::fclose(file);
+  if (read < sizeof bytes) return {};
+  return {bytes[24], bytes[25]};
+}
+
+TEST(Png, PaletteImageInTheModesColoursShowsThePixelsOfTheSurface) {
+  struct Case {
+    ScreenMode mode;
+    int background;  // EGA colour code; CGA has none
+    std::size_t colours;
+    int bit_depth;
+  };
+  const Case cases[] = {{ScreenMode::cga, 0, 2, 1}, {ScreenMode::ega, 0, 16, 4}, {ScreenMode::ega, 9, 16, 4}};
+  for (const Case& c : cases) {
+    GraphicsSurface surface = surface_in(c.mode);
+    if (c.mode == ScreenMode::ega) {
+      for (int colour = 1; colour < 16; ++colour) {  // one line of every colour
+        set_colours(surface, static_cast<float>(colour), static_cast<float>(c.background));
+        draw_line(surface, 40.0f * colour, 0, 40.0f * colour + 30, 300);
+      }
+    } else {
+      draw_line(surface, 0, 0, 639, 199);
+      draw_ellipse(surface, 320, 100, 80, 0.5f);
+    }
+    const PaletteImage image = surface_palette_image(surface);
+    EXPECT_EQ(image.palette.size(), c.colours);
+    const auto path = (scratch_folder() / "palette.png").string();
+    write_png(image, path);
+    const PngHeader header = png_header(path);
+    EXPECT_EQ(header.colour_type, 3) << "an indexed PNG";
+    EXPECT_EQ(header.bit_depth, c.bit_depth);
+    const RgbImage back = read_png(path);
+    EXPECT_EQ(back.width, surface.width);
+    EXPECT_EQ(back.height, surface.height);
+    EXPECT_TRUE(back.rgb == surface_image(surface).rgb) << "background " << c.background;
+  }
+}
+
 TEST(Png, FileErrorsCarryTheSystemsMessages) {
   RgbImage image = surface_image(surface_in(ScreenMode::cga));
+  const PaletteImage palette_image = surface_palette_image(surface_in(ScreenMode::cga));
   const auto plain_file = scratch_folder() / "plain.txt";
   write_png(image, plain_file.string());
   struct Case {
@@ -108,6 +158,12 @@ TEST(Png, FileErrorsCarryTheSystemsMessages) {
       ADD_FAILURE() << c.path;
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.message, c.message) << c.path;
+    }
+    try {
+      write_png(palette_image, c.path);
+      ADD_FAILURE() << c.path << " in palette colours";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.message, c.message) << c.path << " in palette colours";
     }
   }
   try {

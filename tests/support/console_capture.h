@@ -17,6 +17,10 @@ inline std::string captured_console(Console& console,
   const int saved = dup(STDOUT_FILENO);
   dup2(fileno(file), STDOUT_FILENO);
   auto restore = [&] {
+    try {
+      flush_console_output();
+    } catch (...) {
+    }
     dup2(saved, STDOUT_FILENO);
     close(saved);
   };
