@@ -1,5 +1,8 @@
 #include "app/command_line.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string_view>
 
 namespace {
@@ -10,9 +13,9 @@ CommandLine bad_command_line(std::string error) {
   return line;
 }
 
-constexpr std::string_view today_option = "--today=";
-constexpr std::string_view display_option = "--display=";
-constexpr std::string_view save_chart_option = "--save-chart=";
+constexpr std::string_view today_option = "--today";
+constexpr std::string_view display_option = "--display";
+constexpr std::string_view save_chart_option = "--save-chart";
 
 bool is_leap_year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -49,41 +52,89 @@ std::optional<DisplayChoice> display_from_text(std::string_view text) {
   return std::nullopt;
 }
 
+// An option with a value, given GNU-style as "--name=value" or as "--name value".
+struct OptionValue {
+  std::string_view name;   // "--today"; empty when the argument is no such option
+  std::string value;
+  std::string as_given;    // the option as typed, for messages: "--today=1990-6-14"
+  bool missing = false;    // "--name" was the last argument
+};
+
+OptionValue option_value(const std::vector<std::string>& arguments, std::size_t& at) {
+  const std::string_view text = arguments[at];
+  for (std::string_view name : {today_option, display_option, save_chart_option}) {
+    if (text == name) {
+      if (at + 1 == arguments.size()) return {name, {}, std::string(name), true};
+      const std::string& value = arguments[++at];
+      return {name, value, std::string(name) + " " + value, false};
+    }
+    if (text.starts_with(name) && text.size() > name.size() && text[name.size()] == '=')
+      return {name, std::string(text.substr(name.size() + 1)), std::string(text), false};
+  }
+  return {};
+}
+
+// Takes the option's value into the line; the error line when the value is bad.
+std::string take_option_value(const OptionValue& option, CommandLine& line) {
+  if (option.missing) return "no value after " + option.as_given + " (see kestavo --help)";
+  if (option.name == today_option) {
+    line.today = date_from_text(option.value);
+    if (!line.today) return "bad date in " + option.as_given + " (use YYYY-MM-DD)";
+  } else if (option.name == display_option) {
+    const std::optional<DisplayChoice> choice = display_from_text(option.value);
+    if (!choice) return "bad display in " + option.as_given + " (use auto, window, terminal or none)";
+    line.display.choice = *choice;
+  } else {
+    line.display.save_chart_path = option.value;
+    if (option.value.empty()) return "no file name in " + option.as_given;
+  }
+  return {};
+}
+
 }  // namespace
 
 CommandLine parse_command_line(const std::vector<std::string>& arguments) {
   CommandLine line;
-  for (const std::string& argument : arguments) {
-    const std::string_view text = argument;
-    if (text == "--help") {
+  for (std::size_t at = 0; at < arguments.size(); ++at) {
+    const std::string_view text = arguments[at];
+    if (text == "--help" || text == "-h") {
       line.help = true;
     } else if (text == "--version") {
       line.version = true;
-    } else if (text.starts_with(today_option)) {
-      line.today = date_from_text(text.substr(today_option.size()));
-      if (!line.today) return bad_command_line("bad date in " + argument + " (use YYYY-MM-DD)");
-    } else if (text.starts_with(display_option)) {
-      const std::optional<DisplayChoice> choice = display_from_text(text.substr(display_option.size()));
-      if (!choice) return bad_command_line("bad display in " + argument + " (use auto, window, terminal or none)");
-      line.display.choice = *choice;
-    } else if (text.starts_with(save_chart_option)) {
-      line.display.save_chart_path = text.substr(save_chart_option.size());
-      if (line.display.save_chart_path.empty()) return bad_command_line("no file name in " + argument);
+    } else if (const OptionValue option = option_value(arguments, at); !option.name.empty()) {
+      std::string error = take_option_value(option, line);
+      if (!error.empty()) return bad_command_line(std::move(error));
     } else {
-      return bad_command_line("unknown argument " + argument + " (see kestavo --help)");
+      return bad_command_line("unknown argument " + std::string(text) + " (see kestavo --help)");
     }
   }
   return line;
 }
 
+std::string save_chart_folder_error(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path file(path);
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  const std::string cannot = "cannot save the chart as " + path + ": ";
+  std::error_code error;
+  const fs::file_status status = fs::status(folder, error);
+  if (!fs::exists(status)) return cannot + "the folder " + folder.string() + " does not exist";
+  if (!fs::is_directory(status)) return cannot + folder.string() + " is not a folder";
+  if (access(folder.c_str(), W_OK | X_OK) != 0)
+    return cannot + "the folder " + folder.string() + " cannot be written";
+  if (fs::is_directory(fs::status(file, error))) return cannot + "it is a folder";
+  return {};
+}
+
 std::string usage_text() {
   return "Usage: kestavo [--today=YYYY-MM-DD] [--display=auto|window|terminal|none]\n"
-         "               [--save-chart=FILE.png] [--help] [--version]\n"
+         "               [--save-chart=FILE.png] [-h|--help] [--version]\n"
          "Sunrise, sunset, moon and evening twilight for 2 to 60 nights, with a chart.\n"
          "  --today=YYYY-MM-DD     take this date as the computer's date\n"
          "  --display=CHOICE       where the chart is shown (default auto: a window on a\n"
          "                         desktop, else the terminal, else nowhere)\n"
          "  --save-chart=FILE.png  also save each chart as a PNG image\n"
-         "  --help                 show this text\n"
-         "  --version              show the version\n";
+         "  -h, --help             show this text\n"
+         "  --version              show the version\n"
+         "An option's value may also follow it as the next argument: --today 1990-06-14.\n";
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The command line: kestavo [--today=YYYY-MM-DD] [--display=auto|window|terminal|none]
-//                           [--save-chart=FILE.png] [--help] [--version]
+//                           [--save-chart=FILE.png] [-h|--help] [--version]
+// GNU style: a value follows its option after "=" or as the next argument.
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ struct CommandLine {
 
 // Reads the arguments after the program's name; the last of a repeated option counts.
 CommandLine parse_command_line(const std::vector<std::string>& arguments);
+
+// Why the chart cannot be saved at path: its folder does not exist, is no folder or cannot be
+// written, or the path names a folder; one line for standard error, empty when it can be.
+std::string save_chart_folder_error(const std::string& path);
 
 // The text of --help.
 std::string usage_text();

@@ -36,7 +36,8 @@ png_image png_description(int width, int height) {
 int bits_per_index(std::size_t colours) {
   if (colours <= 2) return 1;
   if (colours <= 4) return 2;
-  return 4;
+  if (colours <= 16) return 4;
+  return 8;
 }
 
 void append_png_bytes(png_structp png, png_bytep data, png_size_t size) {

@@ -19,7 +19,7 @@ struct PaletteImage {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> indices;  // row-major, one byte a pixel, each below palette.size()
-  std::vector<RgbColour> palette;     // 1 to 16 colours
+  std::vector<RgbColour> palette;     // 1 to 256 colours
 };
 
 // How hard zlib works on an indexed PNG: fast (level 1) for the terminal image sent on every
@@ -33,7 +33,7 @@ std::vector<RgbColour> surface_palette(const GraphicsSurface& surface);
 // The surface with its pixel values as the indices into surface_palette().
 PaletteImage surface_palette_image(const GraphicsSurface& surface);
 // The bytes of an indexed PNG file of the image (1 bit a pixel for 2 colours, 2 bits for 4,
-// else 4), rows unfiltered; empty when libpng fails.
+// 4 for 16, else 8), rows unfiltered; empty when libpng fails.
 std::string palette_png_bytes(const PaletteImage& image, PngCompression compression);
 // Writes the image (the palette image with standard compression); fails with the system's
 // message for the file ("Path not found", ...).

@@ -35,9 +35,10 @@ DisplayState& display_state() {
   return state;
 }
 
+// "Kestavo: SUN.TWI - Enter to continue": the file charted and how the wait goes on.
 std::string window_title() {
   const std::string& title = display_state().title;
-  return title.empty() ? "Kestavo" : "Kestavo: " + title;
+  return (title.empty() ? "Kestavo" : "Kestavo: " + title) + " - " + std::string(wait_hint);
 }
 
 bool desktop_reachable() {

@@ -1,8 +1,12 @@
 #pragma once
 // Showing the screen: a window, the terminal, or nothing; and the chart saved as a PNG file.
 #include <string>
+#include <string_view>
 
 #include "gfx/surface.h"
+
+// How the chart's wait goes on, in the window's title and on the line under a terminal's picture.
+inline constexpr std::string_view wait_hint = "Enter to continue";
 
 enum class DisplayChoice { automatic, window, terminal, none };
 

@@ -1,8 +1,12 @@
 #pragma once
 // How the 640-pixel-wide screen is shown on square pixels: the whole screen at 4:3, as the
-// monitor of its day showed it, scaled by nearest neighbour so that no pixel is blurred.
+// monitor of its day showed it, kept sharp the way emulators of such screens keep it ("sharp
+// bilinear"). Along each axis every screen pixel is first repeated a whole number of times, as
+// many as fit, and one area-weighted step then takes that to the final size. So every screen
+// pixel covers the same share of the image, its run of image pixels is as long as any other's
+// within one pixel, and only an image pixel on the border of two screen pixels mixes their
+// colours. Shrinking averages the area under each image pixel, so no column or row is lost.
 // The window and the terminal images both follow this rule.
-#include <cstdint>
 #include <vector>
 
 #include "gfx/png_image.h"
@@ -15,15 +19,36 @@ struct ImageRect {
   int height = 0;
 };
 
+// The screen shown at one image pixel a screen pixel across, 4:3.
+constexpr int screen_width_shown = 640;
+constexpr int screen_height_shown = 480;
+
+// The shares of the screen pixels that one image pixel shows add up to this: a mixed image
+// pixel is mixed in eighths, which looks as smooth as finer steps on a one-pixel border and
+// keeps a sixel image to few colours (libsixel's time grows with them).
+constexpr int share_whole = 8;
+
+struct SourceShare {
+  int source = 0;  // screen pixel, 0 to the source size - 1
+  int weight = 0;  // 1 to share_whole
+};
+
+// One axis of the scaling: image pixel i shows shares[first[i]] to shares[first[i + 1] - 1],
+// their screen pixels in increasing order.
+struct AxisScaling {
+  std::vector<int> first;  // one more entry than image pixels
+  std::vector<SourceShare> shares;
+};
+
 // The largest 4:3 rectangle centred in an area of area_width by area_height square pixels;
 // what is left on either side is the letterbox.
 ImageRect screen_rect_in(int area_width, int area_height);
-// For each of shown_size positions, the position 0 to source_size - 1 it shows: the source
-// pixel under the centre of the shown pixel. Every source pixel is shown at least once when
-// shown_size >= source_size.
-std::vector<int> nearest_sources(int source_size, int shown_size);
-// The image scaled to width by height pixels by nearest neighbour.
+// The largest whole number of image pixels a screen pixel for which 640 by 480 times it fits
+// into the area; at least 1.
+int whole_scale_in(int area_width, int area_height);
+// The sharp scaling of source_size screen pixels to shown_size image pixels along one axis.
+AxisScaling axis_scaling(int source_size, int shown_size);
+// The image scaled to width by height pixels by the sharp rule on both axes.
 RgbImage scale_image(const RgbImage& image, int width, int height);
-// The surface's pixel values scaled to width by height by nearest neighbour, row-major.
-std::vector<std::uint8_t> scale_pixel_values(const GraphicsSurface& surface, int width,
-                                             int height);
+// The same of the surface in the colours it shows (what scale_image gives of its PNG image).
+RgbImage scale_surface(const GraphicsSurface& surface, int width, int height);

@@ -1,6 +1,5 @@
 #include "platform/sdl_window.h"
 
-#include <SDL.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -8,19 +7,16 @@
 #include <chrono>
 
 #include "platform/screen_scaling.h"
-#include "gfx/png_image.h"
+#include "platform/window_module_loader.h"
 
 namespace {
 
-constexpr int base_width = 640;        // pixels: the window at one window pixel a screen pixel
-constexpr int base_height = 480;       // across, 4:3
-constexpr int desktop_share_percent = 90;  // of the desktop the window may cover at first
 constexpr int key_wait_slice_ms = 10;  // how often standard input is looked at meanwhile
+constexpr int reason_bytes = 512;      // room for SDL's reason a window did not open
 
 struct WindowState {
-  bool video_ready = false;
-  SDL_Window* window = nullptr;
-  RgbImage shown;             // the screen last presented, one pixel a screen pixel
+  const WindowModule* module = nullptr;  // set while the window is open
+  GraphicsSurface shown;      // the screen last presented
   bool close_asked = false;   // the desktop asked to close the window
 };
 
@@ -29,85 +25,40 @@ WindowState& window_state() {
   return state;
 }
 
-bool start_video(std::string& error) {
-  WindowState& state = window_state();
-  if (state.video_ready) return true;
-  // Ctrl-C in the terminal stays the program's keyboard interrupt, not a quit event of SDL's.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
-    return false;
-  }
-  state.video_ready = true;
-  return true;
-}
-
-// The whole-number multiple of 640 by 480 that fits the desktop's usable area.
-int window_scale() {
-  SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  const int across = usable.w * desktop_share_percent / 100 / base_width;
-  const int down = usable.h * desktop_share_percent / 100 / base_height;
-  return std::max(1, std::min(across, down));
-}
-
 void paint_window() {
   WindowState& state = window_state();
-  SDL_Surface* target = SDL_GetWindowSurface(state.window);
-  if (target == nullptr) return;
-  SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-  const ImageRect rect = screen_rect_in(target->w, target->h);
-  if (state.shown.width > 0 && rect.width > 0) {
-    RgbImage scaled = scale_image(state.shown, rect.width, rect.height);
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-        scaled.rgb.data(), scaled.width, scaled.height, 24, scaled.width * 3,
-        SDL_PIXELFORMAT_RGB24);
-    if (source != nullptr) {
-      SDL_Rect place{rect.x, rect.y, rect.width, rect.height};
-      SDL_BlitSurface(source, nullptr, target, &place);
-      SDL_FreeSurface(source);
-    }
-  }
-  SDL_UpdateWindowSurface(state.window);
+  int width = 0, height = 0;
+  state.module->size(&width, &height);
+  const ImageRect rect = screen_rect_in(width, height);
+  RgbImage scaled;
+  if (state.shown.width > 0 && rect.width > 0) scaled = scale_surface(state.shown, rect.width, rect.height);
+  state.module->paint(scaled.rgb.data(), scaled.width, scaled.height, rect.x, rect.y);
 }
 
-// Takes in a window event; true when the window must be painted again.
-bool window_event_needs_paint(const SDL_WindowEvent& event) {
-  switch (event.event) {
-    case SDL_WINDOWEVENT_CLOSE: window_state().close_asked = true; return false;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESIZED:
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_RESTORED: return true;
-    default: return false;
-  }
-}
-
-DisplayKey key_of(const SDL_KeyboardEvent& event) {
-  const bool control = (event.keysym.mod & KMOD_CTRL) != 0;
-  switch (event.keysym.sym) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return {DisplayKeyKind::enter, {}};
-    case SDLK_BACKSPACE: return {DisplayKeyKind::backspace, {}};
-    case SDLK_ESCAPE: return {DisplayKeyKind::closed, {}};
-    case SDLK_c:
-    case SDLK_PAUSE: return control ? DisplayKey{DisplayKeyKind::interrupt, {}} : DisplayKey{};
+DisplayKey key_of(const WindowEvent& event) {
+  switch (event.kind) {
+    case window_event_enter: return {DisplayKeyKind::enter, {}};
+    case window_event_backspace: return {DisplayKeyKind::backspace, {}};
+    case window_event_escape:
+    case window_event_close: return {DisplayKeyKind::closed, {}};
+    case window_event_interrupt: return {DisplayKeyKind::interrupt, {}};
+    case window_event_text: return {DisplayKeyKind::character, event.text};
     default: return {};
   }
 }
 
-// The key an event stands for; none for every other event, which is dealt with here.
-DisplayKey take_event(const SDL_Event& event, bool& paint) {
-  switch (event.type) {
-    case SDL_WINDOWEVENT: paint = window_event_needs_paint(event.window) || paint; return {};
-    case SDL_QUIT: return {DisplayKeyKind::closed, {}};
-    case SDL_KEYDOWN: return key_of(event.key);
-    case SDL_TEXTINPUT: return {DisplayKeyKind::character, event.text.text};
-    default: return {};
+// Takes the queued events up to the first key; repaints when the desktop asked for it.
+DisplayKey next_queued_key() {
+  const WindowModule& module = *window_state().module;
+  WindowEvent event;
+  bool paint = false;
+  DisplayKey key;
+  while (key.kind == DisplayKeyKind::none && module.next_event(0, &event)) {
+    if (event.kind == window_event_repaint) paint = true;
+    else key = key_of(event);
   }
+  if (paint) paint_window();
+  return key;
 }
 
 bool input_waiting(int timeout_ms) {
@@ -120,48 +71,57 @@ bool input_waiting(int timeout_ms) {
 #if defined(__SANITIZE_ADDRESS__)
 // libdbus, which SDL loads for the desktop's input methods, keeps an allocation until the
 // process ends; the leak checker of sanitized builds is told so. (SDL itself is not shut down
-// at exit, so that the libraries it loads stay mapped and the checker can name them.)
+// at exit, nor its module unloaded, so that the libraries it loads stay mapped and the checker
+// can name them.)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 bool open_window(const std::string& title, std::string& error) {
   WindowState& state = window_state();
-  if (state.window != nullptr) return true;
-  if (!start_video(error)) return false;
-  const int scale = window_scale();
-  state.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  base_width * scale, base_height * scale, SDL_WINDOW_RESIZABLE);
-  if (state.window == nullptr) {
-    error = SDL_GetError();
+  if (state.module != nullptr) return true;
+  const WindowModule* module = window_module(error);
+  if (module == nullptr) return false;
+  char reason[reason_bytes] = "";
+  if (module->start(reason, reason_bytes) != 0) {
+    error = reason;
     return false;
   }
+  int desktop_width = 0, desktop_height = 0;
+  module->usable_area(&desktop_width, &desktop_height);
+  const int scale = whole_scale_in(desktop_width, desktop_height);
+  if (module->open(title.c_str(), screen_width_shown * scale, screen_height_shown * scale, reason,
+                   reason_bytes) != 0) {
+    error = reason;
+    return false;
+  }
+  state.module = module;
   state.shown = {};
   state.close_asked = false;
-  SDL_StartTextInput();
-  SDL_RaiseWindow(state.window);
   return true;
 }
 
-bool window_is_open() { return window_state().window != nullptr; }
+bool window_is_open() { return window_state().module != nullptr; }
 
 void set_window_title(const std::string& title) {
-  if (window_is_open()) SDL_SetWindowTitle(window_state().window, title.c_str());
+  if (window_is_open()) window_state().module->set_title(title.c_str());
 }
 
 void present_window(const GraphicsSurface& surface) {
   if (!window_is_open()) return;
-  window_state().shown = surface_image(surface);
+  window_state().shown = surface;
   paint_window();
 }
 
 void tend_window() {
   if (!window_is_open()) return;
-  SDL_PumpEvents();
-  SDL_Event event;
+  WindowState& state = window_state();
+  WindowEvent event;
   bool paint = false;
-  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0)
-    paint = window_event_needs_paint(event.window) || paint;
+  while (state.module->next_event(1, &event)) {
+    if (event.kind == window_event_repaint) paint = true;
+    if (event.kind == window_event_close) state.close_asked = true;
+  }
   if (paint) paint_window();
 }
 
@@ -170,11 +130,7 @@ DisplayKey window_key(int timeout_ms) {
   using clock = std::chrono::steady_clock;
   const auto deadline = clock::now() + std::chrono::milliseconds(std::max(timeout_ms, 0));
   while (window_is_open()) {
-    SDL_Event event;
-    bool paint = false;
-    DisplayKey key;
-    while (key.kind == DisplayKeyKind::none && SDL_PollEvent(&event)) key = take_event(event, paint);
-    if (paint) paint_window();
+    DisplayKey key = next_queued_key();
     if (key.kind == DisplayKeyKind::none && state.close_asked) {
       state.close_asked = false;
       key.kind = DisplayKeyKind::closed;
@@ -190,11 +146,9 @@ DisplayKey window_key(int timeout_ms) {
 
 void close_window() {
   WindowState& state = window_state();
-  if (state.window == nullptr) return;
-  SDL_StopTextInput();
-  SDL_DestroyWindow(state.window);
-  state.window = nullptr;
+  if (state.module == nullptr) return;
+  state.module->close();
+  state.module = nullptr;
   state.shown = {};
   state.close_asked = false;
-  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/terminal_image.h"
 #include "platform/text_picture.h"
 
@@ -25,6 +27,8 @@ constexpr int default_rows = 24;
 constexpr int default_cell_width = 10;      // pixels, when the terminal does not say
 constexpr int default_cell_height = 20;
 constexpr int kitty_image_id = 1964;        // the one image this program places
+constexpr int default_sixel_colours = 256;  // colour registers, when the terminal does not say
+constexpr int most_sixel_colours = 256;     // the most an image of one byte a pixel uses
 
 struct ShownPicture {
   ScreenMode mode = ScreenMode::text;
@@ -90,6 +94,11 @@ TerminalGrid output_grid() {
   return grid;
 }
 
+int sixel_colours(const TerminalAbilities& abilities) {
+  if (abilities.colour_registers <= 0) return default_sixel_colours;
+  return std::min(abilities.colour_registers, most_sixel_colours);
+}
+
 // The Linux console's fonts have block characters but no braille.
 PictureStyle picture_style() {
   const char* term = std::getenv("TERM");
@@ -98,20 +107,27 @@ PictureStyle picture_style() {
              : PictureStyle::braille;
 }
 
+// The picture over every row but the last, which says how the wait goes on.
 std::string picture_text(const GraphicsSurface& surface, TerminalPictureKind kind,
                          const TerminalGrid& grid) {
-  const std::string home = "\x1b[H";
-  const std::string bottom = "\x1b[" + std::to_string(grid.rows) + ";1H";
-  if (kind == TerminalPictureKind::text) {
-    const TextPicture picture =
-        text_picture(surface, grid.columns, grid.rows - 1, picture_style());
-    return text_picture_text(picture) + bottom;
-  }
-  const ImageRect rect = terminal_image_rect(grid);
-  if (rect.width <= 0 || rect.height <= 0) return {};
-  if (kind == TerminalPictureKind::sixel)
-    return home + sixel_image_text(surface, rect.width, rect.height) + bottom;
-  return home + kitty_image_text(surface, rect.width, rect.height, kitty_image_id) + bottom;
+  const TerminalAbilities abilities = terminal_abilities();
+  const ImageLimit sixel_limit{abilities.sixel_width, abilities.sixel_height};
+  const ImageRect rect =
+      terminal_image_rect(grid, kind == TerminalPictureKind::sixel ? sixel_limit : ImageLimit{});
+  // A terminal that keeps its sixel limit to itself gets no image it might refuse.
+  if (kind == TerminalPictureKind::sixel && !sixel_fits(rect, sixel_limit))
+    kind = TerminalPictureKind::text;
+  const std::string hint_line =
+      "\x1b[" + std::to_string(grid.rows) + ";1H" + std::string(wait_hint);
+  if (kind == TerminalPictureKind::text)
+    return text_picture_text(text_picture(surface, grid.columns, grid.rows - 1, picture_style())) +
+           hint_line;
+  if (rect.width <= 0 || rect.height <= 0) return hint_line;
+  const std::string image =
+      kind == TerminalPictureKind::sixel
+          ? sixel_image_text(surface, rect.width, rect.height, sixel_colours(abilities))
+          : kitty_image_text(surface, rect.width, rect.height, kitty_image_id);
+  return "\x1b[H" + image + hint_line;
 }
 
 }  // namespace

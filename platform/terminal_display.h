@@ -14,7 +14,8 @@ TerminalAbilities terminal_abilities();
 TerminalPictureKind picture_kind_for(const TerminalAbilities& abilities);
 // Clears the terminal for a graphics screen and hides its cursor.
 void begin_terminal_screen();
-// Draws the surface over the whole terminal; nothing when it looks as last drawn.
+// Draws the surface over every row of the terminal but the last, which says how the wait goes
+// on ("Enter to continue"); nothing when it looks as last drawn.
 void show_terminal_screen(const GraphicsSurface& surface, TerminalPictureKind kind);
 // Removes the picture, clears the terminal and shows the cursor again.
 void end_terminal_screen(TerminalPictureKind kind);

@@ -2,50 +2,141 @@
 
 #include <sixel.h>
 
-#include <array>
+#include <algorithm>
+#include <unordered_map>
 #include <vector>
-
-#include "gfx/palette.h"
-#include "gfx/png_image.h"
 
 namespace {
 
 constexpr int sixel_band_pixels = 6;      // a sixel row is six pixels tall
-constexpr int palette_size = 16;          // pixel values 0-15
+constexpr int most_palette_colours = 256; // one byte a pixel
 constexpr std::size_t kitty_piece = 4096; // base64 characters per graphics command
+
+using PackedColour = std::uint32_t;  // 0xRRGGBB
+
+PackedColour packed_at(const RgbImage& image, std::size_t pixel) {
+  const std::uint8_t* rgb = &image.rgb[pixel * 3];
+  return PackedColour{rgb[0]} << 16 | PackedColour{rgb[1]} << 8 | rgb[2];
+}
+
+RgbColour unpacked(PackedColour colour) {
+  return {static_cast<std::uint8_t>(colour >> 16), static_cast<std::uint8_t>(colour >> 8),
+          static_cast<std::uint8_t>(colour)};
+}
+
+long colour_distance(PackedColour one, PackedColour other) {
+  long sum = 0;
+  for (int shift : {16, 8, 0}) {
+    const long d = static_cast<long>((one >> shift) & 0xFF) - static_cast<long>((other >> shift) & 0xFF);
+    sum += d * d;
+  }
+  return sum;
+}
+
+std::uint8_t nearest_entry(PackedColour colour, const std::vector<PackedColour>& palette) {
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < palette.size(); ++i)
+    if (colour_distance(colour, palette[i]) < colour_distance(colour, palette[best])) best = i;
+  return static_cast<std::uint8_t>(best);
+}
 
 int append_sixel_text(char* data, int size, void* text) {
   static_cast<std::string*>(text)->append(data, static_cast<std::size_t>(size));
   return size;
 }
 
+PaletteImage scaled_surface(const GraphicsSurface& surface, int width, int height,
+                            int most_colours) {
+  return indexed_image(scale_surface(surface, width, height), most_colours);
+}
+
 }  // namespace
 
-ImageRect terminal_image_rect(const TerminalGrid& grid) {
-  const int width = grid.columns * grid.cell_width;
+ImageRect terminal_image_rect(const TerminalGrid& grid, ImageLimit limit) {
+  int width = grid.columns * grid.cell_width;
   int height = (grid.rows - 1) * grid.cell_height;
+  if (limit.width > 0) width = std::min(width, limit.width);
+  if (limit.height > 0) height = std::min(height, limit.height);
   height -= height % sixel_band_pixels;
-  ImageRect rect = screen_rect_in(width, height);
+  if (width <= 0 || height <= 0) return {};
+  ImageRect rect;
+  if (width >= screen_width_shown) {
+    const int scale = whole_scale_in(width, height);
+    rect.width = screen_width_shown * scale;
+    rect.height = std::min(height, screen_height_shown * scale);
+  } else {
+    rect = screen_rect_in(width, height);
+    rect.height -= rect.height % sixel_band_pixels;
+  }
   rect.x = 0;
   rect.y = 0;
   return rect;
 }
 
-std::string sixel_image_text(const GraphicsSurface& surface, int width, int height) {
-  std::vector<std::uint8_t> values = scale_pixel_values(surface, width, height);
-  std::array<unsigned char, palette_size * 3> palette{};
-  for (int value = 0; value < palette_size; ++value) {
-    const RgbColour colour = shown_colour(surface, value);
-    palette[value * 3] = colour.red;
-    palette[value * 3 + 1] = colour.green;
-    palette[value * 3 + 2] = colour.blue;
+bool sixel_fits(const ImageRect& rect, ImageLimit limit) {
+  const ImageLimit known{limit.width > 0 ? limit.width : unreported_sixel_limit.width,
+                         limit.height > 0 ? limit.height : unreported_sixel_limit.height};
+  return rect.width <= known.width && rect.height <= known.height;
+}
+
+PaletteImage indexed_image(const RgbImage& image, int most_colours) {
+  PaletteImage indexed{image.width, image.height, {}, {}};
+  const std::size_t pixels = static_cast<std::size_t>(image.width) * image.height;
+  if (pixels == 0) return indexed;
+  // Each colour numbered as it is first seen, and counted; runs of one colour at once.
+  std::unordered_map<PackedColour, std::uint32_t> number_of;
+  std::vector<PackedColour> colours;
+  std::vector<std::size_t> counts;
+  std::vector<std::uint32_t> numbers(pixels);
+  for (std::size_t at = 0; at < pixels;) {
+    const PackedColour colour = packed_at(image, at);
+    const auto [entry, added] = number_of.try_emplace(colour, static_cast<std::uint32_t>(colours.size()));
+    if (added) {
+      colours.push_back(colour);
+      counts.push_back(0);
+    }
+    std::size_t end = at + 1;
+    while (end < pixels && packed_at(image, end) == colour) ++end;
+    std::fill(numbers.begin() + static_cast<std::ptrdiff_t>(at), numbers.begin() + static_cast<std::ptrdiff_t>(end),
+              entry->second);
+    counts[entry->second] += end - at;
+    at = end;
   }
+  // The commonest colours make the palette, the commonest first; the rest take the nearest.
+  std::vector<std::uint32_t> by_count(colours.size());
+  for (std::uint32_t i = 0; i < by_count.size(); ++i) by_count[i] = i;
+  std::sort(by_count.begin(), by_count.end(), [&](std::uint32_t one, std::uint32_t other) {
+    return counts[one] != counts[other] ? counts[one] > counts[other] : colours[one] < colours[other];
+  });
+  const std::size_t kept = std::min<std::size_t>(
+      colours.size(), static_cast<std::size_t>(std::clamp(most_colours, 1, most_palette_colours)));
+  std::vector<PackedColour> palette;
+  std::vector<std::uint8_t> entry_of(colours.size());
+  for (std::size_t rank = 0; rank < by_count.size(); ++rank) {
+    const std::uint32_t number = by_count[rank];
+    if (rank < kept) palette.push_back(colours[number]);
+    entry_of[number] = rank < kept ? static_cast<std::uint8_t>(rank) : nearest_entry(colours[number], palette);
+  }
+  indexed.indices.resize(pixels);
+  for (std::size_t at = 0; at < pixels; ++at) indexed.indices[at] = entry_of[numbers[at]];
+  for (PackedColour colour : palette) indexed.palette.push_back(unpacked(colour));
+  return indexed;
+}
+
+std::string sixel_image_text(const GraphicsSurface& surface, int width, int height,
+                             int colour_registers) {
+  PaletteImage image = scaled_surface(surface, width, height, colour_registers);
+  // libsixel wants a palette of at least two colours.
+  while (image.palette.size() < 2) image.palette.push_back({});
+  std::vector<unsigned char> palette;
+  for (const RgbColour& colour : image.palette)
+    palette.insert(palette.end(), {colour.red, colour.green, colour.blue});
   std::string text;
   sixel_output_t* output = nullptr;
   sixel_dither_t* dither = nullptr;
   if (SIXEL_FAILED(sixel_output_new(&output, append_sixel_text, &text, nullptr)))
     return {};
-  if (SIXEL_FAILED(sixel_dither_new(&dither, palette_size, nullptr))) {
+  if (SIXEL_FAILED(sixel_dither_new(&dither, static_cast<int>(image.palette.size()), nullptr))) {
     sixel_output_unref(output);
     return {};
   }
@@ -53,15 +144,13 @@ std::string sixel_image_text(const GraphicsSurface& surface, int width, int heig
   sixel_output_set_palette_type(output, SIXEL_PALETTETYPE_RGB);
   sixel_dither_set_palette(dither, palette.data());
   sixel_dither_set_pixelformat(dither, SIXEL_PIXELFORMAT_PAL8);
-  const SIXELSTATUS status = sixel_encode(values.data(), width, height, 8, dither, output);
+  const SIXELSTATUS status = sixel_encode(image.indices.data(), width, height, 8, dither, output);
   sixel_dither_unref(dither);
   sixel_output_unref(output);
   return SIXEL_FAILED(status) ? std::string{} : text;
 }
 
-std::string indexed_png_bytes(const GraphicsSurface& surface, int width, int height) {
-  PaletteImage image{width, height, scale_pixel_values(surface, width, height), {}};
-  for (int value = 0; value < palette_size; ++value) image.palette.push_back(shown_colour(surface, value));
+std::string indexed_png_bytes(const PaletteImage& image) {
   return palette_png_bytes(image, PngCompression::fast);
 }
 
@@ -83,7 +172,8 @@ std::string base64_of(std::string_view bytes) {
 
 std::string kitty_image_text(const GraphicsSurface& surface, int width, int height,
                              int image_id) {
-  const std::string data = base64_of(indexed_png_bytes(surface, width, height));
+  const std::string data =
+      base64_of(indexed_png_bytes(scaled_surface(surface, width, height, most_palette_colours)));
   std::string text;
   for (std::size_t at = 0; at < data.size() || at == 0; at += kitty_piece) {
     const bool last = at + kitty_piece >= data.size();

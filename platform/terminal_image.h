@@ -1,11 +1,15 @@
 #pragma once
 // Images for terminals with an image protocol: sixel (encoded by libsixel) and the kitty
-// graphics protocol (a 16-colour PNG sent in base64 pieces). Both show the screen at 4:3 by the
-// nearest-neighbour rule of screen_scaling.h, sized to the terminal's cell grid.
+// graphics protocol (a palette PNG sent in base64 pieces). Both show the screen at 4:3 by the
+// sharp rule of screen_scaling.h, sized to the terminal's cell grid.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/screen_scaling.h"
+#include "gfx/palette.h"
+#include "gfx/png_image.h"
 #include "gfx/surface.h"
 
 struct TerminalGrid {
@@ -15,18 +19,39 @@ struct TerminalGrid {
   int cell_height = 0;  // pixels
 };
 
-// The image's size in pixels: the 4:3 screen fitted into every column and every row but the
-// last (so that nothing scrolls), its height a whole number of six-pixel sixel bands.
-ImageRect terminal_image_rect(const TerminalGrid& grid);
-// The surface as one sixel image of width by height pixels in the mode's own colours.
-std::string sixel_image_text(const GraphicsSurface& surface, int width, int height);
-// The surface as a kitty graphics image of width by height pixels with the given id, placed
+// The largest sixel image the terminal shows, pixels; 0 where it did not say.
+struct ImageLimit {
+  int width = 0;
+  int height = 0;
+};
+
+// The largest sixel image taken by a terminal that does not report its limit (xterm's default).
+constexpr ImageLimit unreported_sixel_limit{1000, 1000};
+
+// An image in at most 256 colours.
+// The image's size in pixels, within every column and every row but the last (which holds the
+// hint line) and within the limit. Where that is at least 640 pixels wide, the image is a whole
+// multiple of 640 wide and of 480 high (cut to the height there is on a short terminal); where
+// it is narrower, the 4:3 screen fitted in. Its height is a whole number of six-pixel bands.
+ImageRect terminal_image_rect(const TerminalGrid& grid, ImageLimit limit = {});
+// Whether a terminal with this limit shows a sixel image of the rect's size: an unreported
+// limit is taken as unreported_sixel_limit.
+bool sixel_fits(const ImageRect& rect, ImageLimit limit);
+// The image in at most most_colours colours (1 to 256): its own colours when it has no more,
+// else its commonest ones, each other colour shown as the nearest of those. The palette is in
+// order of how often a colour is seen, the commonest first.
+PaletteImage indexed_image(const RgbImage& image, int most_colours);
+// The surface scaled to width by height as one sixel image, in at most colour_registers
+// colours (the terminal's sixel colour registers, 256 at most).
+std::string sixel_image_text(const GraphicsSurface& surface, int width, int height,
+                             int colour_registers);
+// The surface scaled to width by height as a kitty graphics image with the given id, placed
 // at the cursor without moving it; the terminal is asked not to reply.
 std::string kitty_image_text(const GraphicsSurface& surface, int width, int height,
                              int image_id);
 // Deletes the kitty image with the given id and frees its data.
 std::string kitty_delete_text(int image_id);
-// The surface scaled to width by height as the bytes of a 16-colour PNG file, compressed for
-// speed rather than size; empty when libpng fails.
-std::string indexed_png_bytes(const GraphicsSurface& surface, int width, int height);
+// The image as the bytes of an 8-bit palette PNG file, compressed for speed rather than size;
+// empty when libpng fails.
+std::string indexed_png_bytes(const PaletteImage& image);
 std::string base64_of(std::string_view bytes);

@@ -14,6 +14,11 @@ namespace {
 constexpr char escape = '\x1b';
 constexpr int sixel_attribute = 4;       // "sixel graphics" in the device attributes
 constexpr int cell_size_report = 6;      // first parameter of the cell size reply
+// XTSMGRAPHICS: "CSI ? item ; status ; values S", item 1 the colour registers, 2 the largest
+// sixel image (width ; height), status 0 when the terminal could tell.
+constexpr int graphics_colour_registers = 1;
+constexpr int graphics_sixel_geometry = 2;
+constexpr int graphics_success = 0;
 constexpr std::string_view kitty_query_id = "i=31";
 
 // The numbers of a parameter list "6;20;10"; a missing number counts as 0.
@@ -40,6 +45,18 @@ std::size_t control_sequence_length(std::string_view text, std::size_t at) {
   return 0;
 }
 
+// An XTSMGRAPHICS reply's numbers after the "?": item, status, values.
+void read_graphics_attribute(const std::vector<int>& numbers, TerminalAbilities& abilities) {
+  if (numbers.size() < 3 || numbers[1] != graphics_success) return;
+  if (numbers[0] == graphics_colour_registers && numbers[2] > 0) {
+    abilities.colour_registers = numbers[2];
+  } else if (numbers[0] == graphics_sixel_geometry && numbers.size() == 4 && numbers[2] > 0 &&
+             numbers[3] > 0) {
+    abilities.sixel_width = numbers[2];
+    abilities.sixel_height = numbers[3];
+  }
+}
+
 void read_control_sequence(std::string_view sequence, TerminalReplies& replies) {
   const char final_byte = sequence.back();
   std::string_view body = sequence.substr(2, sequence.size() - 3);
@@ -47,6 +64,8 @@ void read_control_sequence(std::string_view sequence, TerminalReplies& replies) 
     replies.complete = true;
     for (int attribute : parameters_of(body.substr(1)))
       if (attribute == sixel_attribute) replies.abilities.sixel = true;
+  } else if (final_byte == 'S' && !body.empty() && body.front() == '?') {
+    read_graphics_attribute(parameters_of(body.substr(1)), replies.abilities);
   } else if (final_byte == 't') {
     const std::vector<int> numbers = parameters_of(body);
     if (numbers.size() == 3 && numbers[0] == cell_size_report && numbers[1] > 0 &&
@@ -80,8 +99,11 @@ bool write_all(int fd, std::string_view text) {
 }  // namespace
 
 std::string_view terminal_queries() {
-  // A 1x1 image queried but not stored, the cell size in pixels, the device attributes.
+  // A 1x1 image queried but not stored, the sixel colour registers and largest image, the
+  // cell size in pixels, the device attributes.
   return "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"
+         "\x1b[?1;1;0S"
+         "\x1b[?2;1;0S"
          "\x1b[16t"
          "\x1b[c";
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Asking the terminal what it can show: the kitty graphics query, the size of a character
-// cell in pixels and the primary device attributes (whose 4 means sixel graphics). Every
-// terminal answers the device attributes, and answers in order, so that reply ends the wait.
+// Asking the terminal what it can show: the kitty graphics query, the sixel colour registers
+// and the largest sixel image (XTSMGRAPHICS), the size of a character cell in pixels and the
+// primary device attributes (whose 4 means sixel graphics). Every terminal answers the device
+// attributes, and answers in order, so that reply ends the wait.
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ struct TerminalAbilities {
   bool kitty = false;   // the kitty graphics query was answered OK
   int cell_width = 0;   // pixels of one character cell; 0 when the terminal did not say
   int cell_height = 0;
+  int sixel_width = 0;   // pixels of the largest sixel image; 0 when the terminal did not say
+  int sixel_height = 0;
+  int colour_registers = 0;  // sixel colours shown at once; 0 when the terminal did not say
 };
 
 struct TerminalReplies {

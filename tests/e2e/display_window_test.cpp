@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int window_width = 1280;  // twice 640 by 480 fits 90% of the 1600 by 1200 desktop
+constexpr int window_width = 1280;  // twice 640 by 480 fits the 1600 by 1200 desktop
 constexpr int window_height = 960;
 constexpr int nights = 30;
 constexpr int night_width = 20;  // 600 pixels / 30 nights
@@ -45,18 +45,26 @@ Rgb colour_at(const RgbImage& image, int x, int y) {
   return {p[0], p[1], p[2]};
 }
 
-// Where the window shows screen pixel (x, y): its top left window pixel, by the window's rule.
+// Where the window shows screen pixel (x, y) most purely: the window pixel with the largest
+// share of it, by the window's rule.
 struct ShownAt {
   std::vector<int> columns, rows;
   ShownAt(int screen_rows)
-      : columns(nearest_sources(640, window_width)),
-        rows(nearest_sources(screen_rows, window_height)) {}
-  int column(int x) const { return first_of(columns, x); }
-  int row(int y) const { return first_of(rows, y); }
-  static int first_of(const std::vector<int>& sources, int source) {
-    for (std::size_t i = 0; i < sources.size(); ++i)
-      if (sources[i] == source) return static_cast<int>(i);
-    return -1;
+      : columns(purest(axis_scaling(640, window_width), 640)),
+        rows(purest(axis_scaling(screen_rows, window_height), screen_rows)) {}
+  int column(int x) const { return columns[static_cast<std::size_t>(x)]; }
+  int row(int y) const { return rows[static_cast<std::size_t>(y)]; }
+  static std::vector<int> purest(const AxisScaling& scaling, int screen_size) {
+    std::vector<int> best(static_cast<std::size_t>(screen_size), -1), weight(best.size(), 0);
+    for (std::size_t i = 0; i + 1 < scaling.first.size(); ++i)
+      for (int k = scaling.first[i]; k < scaling.first[i + 1]; ++k) {
+        const SourceShare share = scaling.shares[static_cast<std::size_t>(k)];
+        if (share.weight > weight[static_cast<std::size_t>(share.source)]) {
+          weight[static_cast<std::size_t>(share.source)] = share.weight;
+          best[static_cast<std::size_t>(share.source)] = static_cast<int>(i);
+        }
+      }
+    return best;
   }
 };
 
@@ -142,8 +150,9 @@ TEST_P(DisplayWindow, ShowsTheChartAndEndsItsWaitOnEnter) {
   const std::size_t waiting_from = read_until(session, "Enter Graph Label ? " + label, 5000);
   ASSERT_NE(waiting_from, std::string::npos) << session.shown;
 
-  const std::string window = find_window(desktop, "Kestavo: MAR.TWI", 5000);
-  ASSERT_FALSE(window.empty()) << "no window named for the file charted";
+  const std::string window = find_window(desktop, "Kestavo: MAR.TWI - Enter to continue", 5000);
+  ASSERT_FALSE(window.empty()) << "no window named for the file charted and the way on";
+  EXPECT_TRUE(program_maps(session, "libSDL2")) << "the window is SDL's";
   const RgbImage shot = window_screenshot(desktop, window);
   ASSERT_EQ(shot.width, window_width);
   ASSERT_EQ(shot.height, window_height);
@@ -237,6 +246,58 @@ TEST(DisplayWindowWait, WithoutADesktopSaysSoAndGoesOnWithoutAWindow) {
   const std::string errors = read_file_bytes(folder / "errors.txt");
   EXPECT_EQ(errors.rfind("kestavo: cannot open a window: ", 0), 0u) << errors;
   EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+}
+
+// A run that shows no window maps nothing of SDL2, from the first question to the chart's wait.
+TEST(DisplayWindowModule, IsNotLoadedWithoutAWindow) {
+  const auto folder = fresh_test_folder();
+  write_file_bytes(folder / "MAR.TWI", read_fixture("e2e/display/MAR.TWI"));
+  ProgramSession session = start_session({{"--save-chart=chart.png"},
+                                          folder,
+                                          {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
+                                          false,
+                                          {},
+                                          ""});
+  ASSERT_NE(read_until(session, "CGA or EGA", 10000), std::string::npos);
+  EXPECT_TRUE(program_maps(session, "libc.so")) << "the maps are read";
+  EXPECT_FALSE(program_maps(session, "libSDL2")) << "at the first question";
+  EXPECT_FALSE(program_maps(session, "kestavo-window")) << "at the first question";
+  send(session, "E\nF\nMAR.TWI\n\nMarch 1990\n");
+  ASSERT_TRUE(wait_for_file(folder / "chart.png", 20000)) << session.shown;
+  EXPECT_FALSE(program_maps(session, "libSDL2")) << "at the chart's wait";
+  EXPECT_EQ(finish_session(session), 0);
+}
+
+// A window module that cannot be loaded counts as no desktop: auto goes on quietly, window says
+// why on standard error. The program copied with a broken module beside it finds that one first.
+TEST(DisplayWindowModule, ThatCannotBeLoadedIsLikeNoDesktop) {
+  const auto folder = fresh_test_folder();
+  std::filesystem::copy_file(KESTAVO_BINARY, folder / "kestavo");
+  write_file_bytes(folder / "kestavo-window.so", "not a shared object");
+  write_file_bytes(folder / "MAR.TWI", read_fixture("e2e/display/MAR.TWI"));
+  for (const char* choice : {"--display=auto", "--display=window"}) {
+    SCOPED_TRACE(choice);
+    std::filesystem::remove(folder / "chart.png");
+    ProgramSession session = start_session({{choice, "--save-chart=chart.png"},
+                                            folder,
+                                            {{"DISPLAY", ":31999"}, {"WAYLAND_DISPLAY", ""}},
+                                            false,
+                                            {},
+                                            ""},
+                                           (folder / "kestavo").string());
+    send(session, "C\nF\nMAR.TWI\n\n\n\n");
+    EXPECT_NE(read_until(session, "\fKestavo", 10000, 10), std::string::npos) << session.shown;
+    EXPECT_EQ(finish_session(session), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "chart.png"));
+    const std::string errors = read_file_bytes(folder / "errors.txt");
+    if (std::string(choice) == "--display=auto") {
+      EXPECT_EQ(errors, "");
+    } else {
+      EXPECT_EQ(errors.rfind("kestavo: cannot open a window: ", 0), 0u) << errors;
+      EXPECT_NE(errors.find("kestavo-window.so"), std::string::npos) << errors;
+      EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DisplayWindow, ::testing::Values(cga, ega),

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "gfx/palette.h"
@@ -58,53 +59,137 @@ DecodedSixel decode_sixel(std::string text) {
   return decoded;
 }
 
-TEST(TerminalImageRect, FitsThe43ScreenIntoAllButTheLastRowInSixelBands) {
-  // 80 by 24 cells of 10 by 20: 800 by 460 pixels, 456 of them whole sixel bands.
-  const ImageRect standard = terminal_image_rect({80, 24, 10, 20});
-  EXPECT_EQ(standard.width, 608);
-  EXPECT_EQ(standard.height, 456);
-  // A wide terminal: the height decides.
-  const ImageRect wide = terminal_image_rect({200, 50, 8, 16});
-  EXPECT_EQ(wide.height, 780);
-  EXPECT_EQ(wide.width, 1040);
-  // A narrow one: the width decides.
-  const ImageRect narrow = terminal_image_rect({40, 60, 9, 18});
-  EXPECT_EQ(narrow.width, 360);
-  EXPECT_EQ(narrow.height, 270);
-  EXPECT_EQ(terminal_image_rect({80, 1, 10, 20}).height, 0);
+TEST(TerminalImageRect, IsAWholeMultipleOf640WhereItFitsAndTheWholeScreenWhereNot) {
+  struct Case {
+    const char* what;
+    TerminalGrid grid;
+    ImageLimit limit;
+    int width, height;
+  };
+  const Case cases[] = {
+      // 80 by 24 cells of 10 by 20: 800 by 460 pixels over the hint line, 456 in whole bands.
+      {"80x24: 640 across, as tall as there is room", {80, 24, 10, 20}, {}, 640, 456},
+      {"100x40: once", {100, 40, 10, 20}, {}, 640, 480},
+      {"250x70: twice, the height decides", {250, 70, 10, 20}, {}, 1280, 960},
+      {"250x70 within xterm's 1000 by 1000", {250, 70, 10, 20}, {1000, 1000}, 640, 480},
+      {"250x70 within a limit of 2000 by 1000", {250, 70, 10, 20}, {2000, 1000}, 1280, 960},
+      {"a wide terminal", {200, 50, 8, 16}, {}, 640, 480},
+      {"a narrow one: 4:3 in the width", {40, 60, 9, 18}, {}, 360, 270},
+      {"80x24 of 7 by 14: shrunk, whole bands", {80, 24, 7, 14}, {}, 424, 318},
+      {"a limit narrower than 640", {250, 70, 10, 20}, {600, 400}, 528, 396},
+      {"no row over the hint line", {80, 1, 10, 20}, {}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const ImageRect rect = terminal_image_rect(c.grid, c.limit);
+    EXPECT_EQ(rect.width, c.width) << c.what;
+    EXPECT_EQ(rect.height, c.height) << c.what;
+    EXPECT_EQ(rect.x, 0) << c.what;
+    EXPECT_EQ(rect.y, 0) << c.what;
+    EXPECT_EQ(rect.height % 6, 0) << c.what;
+  }
 }
 
-TEST(SixelImageText, DecodesToTheScaledScreenInItsOwnColours) {
-  const GraphicsSurface surface = chart_like_ega_surface();
-  const int width = 608, height = 456;
-  const std::string sixel = sixel_image_text(surface, width, height);
-  ASSERT_FALSE(sixel.empty());
-  EXPECT_EQ(sixel.substr(0, 2), "\x1bP");
-  EXPECT_EQ(sixel.substr(sixel.size() - 2), "\x1b\\");
-  const DecodedSixel decoded = decode_sixel(sixel);
-  ASSERT_EQ(decoded.width, width);
-  ASSERT_EQ(decoded.height, height);
-  const RgbImage expected = scale_image(surface_image(surface), width, height);
-  int differing = 0;
+TEST(SixelFits, WithinTheReportedLimitOrXtermsDefault) {
+  EXPECT_TRUE(sixel_fits({0, 0, 1000, 1000}, {}));
+  EXPECT_FALSE(sixel_fits({0, 0, 1280, 960}, {}));
+  EXPECT_FALSE(sixel_fits({0, 0, 640, 1002}, {}));
+  EXPECT_TRUE(sixel_fits({0, 0, 1280, 960}, {2000, 1500}));
+  EXPECT_FALSE(sixel_fits({0, 0, 1280, 960}, {1200, 1500}));
+}
+
+RgbImage image_of(int width, const std::vector<RgbColour>& pixels) {
+  RgbImage image{width, static_cast<int>(pixels.size()) / width, {}};
+  for (const RgbColour& c : pixels) image.rgb.insert(image.rgb.end(), {c.red, c.green, c.blue});
+  return image;
+}
+
+TEST(PaletteImage, KeepsEveryColourThatFitsAndShowsTheRestAsTheNearestCommonOne) {
+  constexpr RgbColour black{0, 0, 0}, red{0xAA, 0, 0}, dark_red{0x99, 0, 0}, grey{0x40, 0x40, 0x40},
+      white{0xFF, 0xFF, 0xFF};
+  // Black 4 times, red 3, white 2, dark red and grey once.
+  const RgbImage image =
+      image_of(4, {black, red, black, white, red, dark_red, black, red, grey, white, black, black});
+  const PaletteImage all = indexed_image(image, 16);
+  ASSERT_EQ(all.palette.size(), 5u);
+  EXPECT_EQ(all.palette[0].red, 0);     // the commonest first
+  EXPECT_EQ(all.palette[1].red, 0xAA);
+  for (std::size_t i = 0; i < all.indices.size(); ++i) {
+    const RgbColour& shown = all.palette[all.indices[i]];
+    EXPECT_EQ(shown.red, image.rgb[i * 3]) << i;
+    EXPECT_EQ(shown.green, image.rgb[i * 3 + 1]) << i;
+  }
+  // In three colours: dark red shows as red, grey as black.
+  const PaletteImage three = indexed_image(image, 3);
+  ASSERT_EQ(three.palette.size(), 3u);
+  EXPECT_EQ(three.palette[three.indices[5]].red, 0xAA);
+  EXPECT_EQ(three.palette[three.indices[8]].red, 0);
+  EXPECT_EQ(three.palette[three.indices[3]].red, 0xFF);
+}
+
+// The colours of a decoded sixel image against an image of the same size.
+int pixels_unlike(const DecodedSixel& decoded, const PaletteImage& expected) {
+  int unlike = 0;
   for (std::size_t i = 0; i < decoded.pixels.size(); ++i) {
     const std::size_t entry = decoded.pixels[i] * 3u;
-    ASSERT_LT(entry + 2, decoded.palette.size());
-    for (int channel = 0; channel < 3; ++channel) {
-      // Sixel colours are whole percentages: within 3 of the 0-255 value.
-      if (std::abs(decoded.palette[entry + channel] - expected.rgb[i * 3 + channel]) > 3) {
-        ++differing;
-        break;
-      }
-    }
+    const RgbColour& want = expected.palette[expected.indices[i]];
+    // Sixel colours are whole percentages: within 3 of the 0-255 value.
+    unlike += std::abs(decoded.palette[entry] - want.red) > 3 ||
+              std::abs(decoded.palette[entry + 1] - want.green) > 3 ||
+              std::abs(decoded.palette[entry + 2] - want.blue) > 3;
   }
-  EXPECT_EQ(differing, 0);
+  return unlike;
+}
+
+TEST(SixelImageText, DecodesToTheScaledScreenInTheColoursTheTerminalHas) {
+  const GraphicsSurface surface = chart_like_ega_surface();
+  for (auto [width, height, registers] : {std::tuple{640, 456, 256}, {1280, 960, 256},
+                                         {424, 318, 256}, {640, 480, 16}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " in " +
+                 std::to_string(registers) + " colours");
+    const std::string sixel = sixel_image_text(surface, width, height, registers);
+    ASSERT_FALSE(sixel.empty());
+    EXPECT_EQ(sixel.substr(0, 2), "\x1bP");
+    EXPECT_EQ(sixel.substr(sixel.size() - 2), "\x1b\\");
+    const DecodedSixel decoded = decode_sixel(sixel);
+    ASSERT_EQ(decoded.width, width);
+    ASSERT_EQ(decoded.height, height);
+    EXPECT_LE(decoded.palette.size(), registers * 3u);
+    const PaletteImage expected =
+        indexed_image(scale_image(surface_image(surface), width, height), registers);
+    EXPECT_EQ(pixels_unlike(decoded, expected), 0);
+  }
+}
+
+TEST(SixelImageText, KeepsTheChartsOwnColoursInSixteenRegisters) {
+  // The mode's colours are the commonest, so they are kept exactly; mixed ones go to the nearest.
+  const GraphicsSurface surface = chart_like_ega_surface();
+  const RgbImage exact = scale_image(surface_image(surface), 640, 480);
+  const DecodedSixel decoded = decode_sixel(sixel_image_text(surface, 640, 480, 16));
+  ASSERT_EQ(decoded.width, 640);
+  int unmixed = 0, unmixed_kept = 0;
+  for (std::size_t i = 0; i < decoded.pixels.size(); ++i) {
+    const RgbColour want{exact.rgb[i * 3], exact.rgb[i * 3 + 1], exact.rgb[i * 3 + 2]};
+    bool mode_colour = false;
+    for (int value = 0; value < 16; ++value) {
+      const RgbColour c = shown_colour(surface, value);
+      mode_colour = mode_colour || (c.red == want.red && c.green == want.green && c.blue == want.blue);
+    }
+    if (!mode_colour) continue;
+    ++unmixed;
+    const std::size_t entry = decoded.pixels[i] * 3u;
+    unmixed_kept += std::abs(decoded.palette[entry] - want.red) <= 3 &&
+                    std::abs(decoded.palette[entry + 1] - want.green) <= 3 &&
+                    std::abs(decoded.palette[entry + 2] - want.blue) <= 3;
+  }
+  EXPECT_GT(unmixed, 300000);
+  EXPECT_EQ(unmixed_kept, unmixed);
 }
 
 TEST(SixelImageText, ShowsCgaWhiteOnBlack) {
   GraphicsSurface surface;
   set_screen_mode(surface, ScreenMode::cga);
   draw_line(surface, 0, 199, 639, 199);
-  const DecodedSixel decoded = decode_sixel(sixel_image_text(surface, 320, 240));
+  const DecodedSixel decoded = decode_sixel(sixel_image_text(surface, 320, 240, 256));
   ASSERT_EQ(decoded.height, 240);
   auto colour_at = [&](int x, int y) {
     return decoded.palette[decoded.pixels[static_cast<std::size_t>(y) * 320 + x] * 3u];
@@ -141,12 +226,13 @@ std::string base64_decoded(const std::string& text) {
 }
 
 TEST(KittyImageText, SendsThePngInPiecesThatDecodeToTheScaledScreen) {
-  // Noise compresses badly, so the PNG needs many pieces.
+  // Noise compresses badly, so the PNG needs many pieces; at one image pixel a screen pixel it
+  // keeps its 16 colours, which the PNG holds exactly.
   GraphicsSurface surface;
   set_screen_mode(surface, ScreenMode::ega);
   std::mt19937 random(7);
   for (auto& value : surface.pixels) value = static_cast<std::uint8_t>(random() % 16);
-  const int width = 400, height = 300;
+  const int width = 640, height = 350;
   const std::string text = kitty_image_text(surface, width, height, 42);
 
   std::vector<std::string> pieces;

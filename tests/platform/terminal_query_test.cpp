@@ -45,11 +45,37 @@ TEST(ParseTerminalReplies, ReadsEachKindOfReply) {
   }
 }
 
-TEST(TerminalQueries, EndWithTheDeviceAttributes) {
+TEST(ParseTerminalReplies, ReadsTheSixelLimitsOfXtsmgraphics) {
+  struct Case {
+    const char* what;
+    std::string replies;
+    int registers, width, height;
+  };
+  const Case cases[] = {
+      {"xterm -ti vt340", "\x1b[?1;0;16S\x1b[?2;0;1000;1000S\x1b[?63;4c", 16, 1000, 1000},
+      {"geometry alone", "\x1b[?2;0;2560;1440S\x1b[?62;4c", 0, 2560, 1440},
+      {"registers refused (status 3)", "\x1b[?1;3;0S\x1b[?2;0;800;480S\x1b[?62;4c", 0, 800, 480},
+      {"geometry refused (status 1)", "\x1b[?1;0;256S\x1b[?2;1;0S\x1b[?62;4c", 256, 0, 0},
+      {"geometry of zero ignored", "\x1b[?2;0;0;0S\x1b[?62;4c", 0, 0, 0},
+      {"a width without a height ignored", "\x1b[?2;0;1000S\x1b[?62;4c", 0, 0, 0},
+      {"no answer", "\x1b[?62;4c", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const TerminalReplies replies = parse_terminal_replies(c.replies);
+    EXPECT_TRUE(replies.complete) << c.what;
+    EXPECT_EQ(replies.abilities.colour_registers, c.registers) << c.what;
+    EXPECT_EQ(replies.abilities.sixel_width, c.width) << c.what;
+    EXPECT_EQ(replies.abilities.sixel_height, c.height) << c.what;
+  }
+}
+
+TEST(TerminalQueries, AskForTheSixelLimitsAndEndWithTheDeviceAttributes) {
   const std::string_view queries = terminal_queries();
   ASSERT_GE(queries.size(), 3u);
   EXPECT_EQ(queries.substr(queries.size() - 3), "\x1b[c");
   EXPECT_NE(queries.find("a=q"), std::string_view::npos);  // the kitty query stores nothing
+  EXPECT_NE(queries.find("\x1b[?1;1;0S"), std::string_view::npos);  // colour registers
+  EXPECT_NE(queries.find("\x1b[?2;1;0S"), std::string_view::npos);  // the largest sixel image
 }
 
 // A pseudo-terminal whose far end plays the terminal.
@@ -89,7 +115,7 @@ TEST(AskTerminal, ReadsTheRepliesWithoutEchoOrLeftovers) {
   std::string queries;
   std::thread far_end([&] {
     queries = terminal.read_queries();
-    const std::string reply = "\x1b[6;18;9t\x1b[?62;4;22c";
+    const std::string reply = "\x1b[?1;0;16S\x1b[?2;0;1000;1000S\x1b[6;18;9t\x1b[?62;4;22c";
     (void)!write(terminal.master, reply.data(), reply.size());
   });
   const TerminalAbilities abilities = ask_terminal(terminal.slave, 2000);
@@ -99,6 +125,9 @@ TEST(AskTerminal, ReadsTheRepliesWithoutEchoOrLeftovers) {
   EXPECT_FALSE(abilities.kitty);
   EXPECT_EQ(abilities.cell_width, 9);
   EXPECT_EQ(abilities.cell_height, 18);
+  EXPECT_EQ(abilities.colour_registers, 16);
+  EXPECT_EQ(abilities.sixel_width, 1000);
+  EXPECT_EQ(abilities.sixel_height, 1000);
   // The replies were all read, and the terminal is as it was: line editing and echo on.
   EXPECT_FALSE(terminal.input_pending());
   termios after{};

@@ -69,16 +69,16 @@ class Window : public ::testing::Test {
   void TearDown() override { show_screen(GraphicsSurface{}); }
 };
 
-TEST_F(Window, ShowsTheScreenAt43WithoutBlurring) {
+TEST_F(Window, OpensAtAWholeMultipleOf640By480TitledWithHowToGoOn) {
   for (ScreenMode mode : {ScreenMode::cga, ScreenMode::ega}) {
     SCOPED_TRACE(mode == ScreenMode::cga ? "CGA" : "EGA");
     set_display_title("MAY.TWI");
     const GraphicsSurface surface = chart_like_surface(mode);
     show_screen(surface);
     show_screen_for_wait(surface);
-    const std::string window = find_window(desktop(), "Kestavo: MAY.TWI", 5000);
+    const std::string window = find_window(desktop(), "Kestavo: MAY.TWI - Enter to continue", 5000);
     ASSERT_FALSE(window.empty());
-    // 90% of a 1600 by 1200 desktop holds twice 640 by 480.
+    // A 1600 by 1200 desktop holds twice 640 by 480: two window pixels a screen pixel across.
     const RgbImage shot = window_screenshot(desktop(), window);
     ASSERT_EQ(shot.width, 1280);
     ASSERT_EQ(shot.height, 960);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -45,10 +46,9 @@ inline void set_environment(const SessionSettings& settings) {
   }
 }
 
-[[noreturn]] inline void exec_program(const SessionSettings& settings) {
+[[noreturn]] inline void exec_program(const SessionSettings& settings, std::string binary) {
   set_environment(settings);
   if (chdir(settings.folder.c_str()) != 0) _exit(126);
-  std::string binary = KESTAVO_BINARY;
   std::vector<std::string> copies = settings.arguments;
   std::vector<char*> argv{binary.data()};
   for (auto& argument : copies) argv.push_back(argument.data());
@@ -70,7 +70,9 @@ inline void answer_queries(ProgramSession& session) {
 
 }  // namespace session_detail
 
-inline ProgramSession start_session(const SessionSettings& settings) {
+// Starts the program (the kestavo just built unless another binary is given).
+inline ProgramSession start_session(const SessionSettings& settings,
+                                    const std::string& binary = KESTAVO_BINARY) {
   ProgramSession session;
   session.on_terminal = settings.on_terminal;
   session.attributes_reply = settings.attributes_reply;
@@ -79,7 +81,7 @@ inline ProgramSession start_session(const SessionSettings& settings) {
     int far_end = -1;
     winsize size = settings.terminal_size;
     session.pid = forkpty(&far_end, nullptr, nullptr, &size);
-    if (session.pid == 0) session_detail::exec_program(settings);
+    if (session.pid == 0) session_detail::exec_program(settings, binary);
     session.input = session.output = far_end;
   } else {
     int in[2], out[2];
@@ -92,7 +94,7 @@ inline ProgramSession start_session(const SessionSettings& settings) {
                               O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(errors, STDERR_FILENO);
       for (int fd : {in[0], in[1], out[0], out[1], errors}) close(fd);
-      session_detail::exec_program(settings);
+      session_detail::exec_program(settings, binary);
     }
     close(in[0]);
     close(out[1]);
@@ -121,6 +123,18 @@ inline std::size_t read_until(ProgramSession& session, std::string_view text, in
     if (got > 0) session.shown.append(buffer, static_cast<std::size_t>(got));
     else session.ended = true;  // the program has gone (EIO on a terminal, end on a pipe)
   }
+}
+
+// Whether a file whose path holds the text is mapped into the running program.
+inline bool program_maps(const ProgramSession& session, std::string_view text) {
+  std::string maps;
+  if (FILE* file = std::fopen(("/proc/" + std::to_string(session.pid) + "/maps").c_str(), "r")) {
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) maps.append(buffer, got);
+    std::fclose(file);
+  }
+  return maps.find(text) != std::string::npos;
 }
 
 inline void send(ProgramSession& session, std::string_view text) {
