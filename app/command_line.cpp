@@ -59,6 +59,8 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
       line.help = true;
     } else if (text == "--version") {
       line.version = true;
+    } else if (text == "--summary") {
+      line.summary = true;
     } else if (text.starts_with(today_option)) {
       line.today = date_from_text(text.substr(today_option.size()));
       if (!line.today) return bad_command_line("bad date in " + argument + " (use YYYY-MM-DD)");
@@ -78,12 +80,14 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
 
 std::string usage_text() {
   return "Usage: kestavo [--today=YYYY-MM-DD] [--display=auto|window|terminal|none]\n"
-         "               [--save-chart=FILE.png] [--help] [--version]\n"
+         "               [--save-chart=FILE.png] [--summary] [--help] [--version]\n"
          "Sunrise, sunset, moon and evening twilight for 2 to 60 nights, with a chart.\n"
          "  --today=YYYY-MM-DD     take this date as the computer's date\n"
          "  --display=CHOICE       where the chart is shown (default auto: a window on a\n"
          "                         desktop, else the terminal, else nowhere)\n"
          "  --save-chart=FILE.png  also save each chart as a PNG image\n"
+         "  --summary              after the last night, a table of the dark and moonless\n"
+         "                         hours of every night, the best quarter marked\n"
          "  --help                 show this text\n"
          "  --version              show the version\n";
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The command line: kestavo [--today=YYYY-MM-DD] [--display=auto|window|terminal|none]
-//                           [--save-chart=FILE.png] [--help] [--version]
+//                           [--save-chart=FILE.png] [--summary] [--help] [--version]
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +16,7 @@ struct TodayDate {
 struct CommandLine {
   std::optional<TodayDate> today;  // the date taken as the computer's date
   DisplaySettings display;
+  bool summary = false;  // the dark-hours table after each report's last night
   bool help = false;
   bool version = false;
   std::string error;  // one line for standard error when the command line is bad; empty if good
