@@ -101,6 +101,8 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
       line.help = true;
     } else if (text == "--version") {
       line.version = true;
+    } else if (text == "--summary") {
+      line.summary = true;
     } else if (const OptionValue option = option_value(arguments, at); !option.name.empty()) {
       std::string error = take_option_value(option, line);
       if (!error.empty()) return bad_command_line(std::move(error));
@@ -128,12 +130,14 @@ std::string save_chart_folder_error(const std::string& path) {
 
 std::string usage_text() {
   return "Usage: kestavo [--today=YYYY-MM-DD] [--display=auto|window|terminal|none]\n"
-         "               [--save-chart=FILE.png] [-h|--help] [--version]\n"
+         "               [--save-chart=FILE.png] [--summary] [-h|--help] [--version]\n"
          "Sunrise, sunset, moon and evening twilight for 2 to 60 nights, with a chart.\n"
          "  --today=YYYY-MM-DD     take this date as the computer's date\n"
          "  --display=CHOICE       where the chart is shown (default auto: a window on a\n"
          "                         desktop, else the terminal, else nowhere)\n"
          "  --save-chart=FILE.png  also save each chart as a PNG image\n"
+         "  --summary              after the last night, a table of the dark and moonless\n"
+         "                         hours of every night, the best quarter marked\n"
          "  -h, --help             show this text\n"
          "  --version              show the version\n"
          "An option's value may also follow it as the next argument: --today 1990-06-14.\n";

@@ -1,6 +1,6 @@
 #pragma once
 // The command line: kestavo [--today=YYYY-MM-DD] [--display=auto|window|terminal|none]
-//                           [--save-chart=FILE.png] [-h|--help] [--version]
+//                           [--save-chart=FILE.png] [--summary] [-h|--help] [--version]
 // GNU style: a value follows its option after "=" or as the next argument.
 #include <optional>
 #include <string>
@@ -17,6 +17,7 @@ struct TodayDate {
 struct CommandLine {
   std::optional<TodayDate> today;  // the date taken as the computer's date
   DisplaySettings display;
+  bool summary = false;  // the dark-hours table after each report's last night
   bool help = false;
   bool version = false;
   std::string error;  // one line for standard error when the command line is bad; empty if good

@@ -51,7 +51,7 @@ void chart_into_state(Console& console, ProgramState& state) {
 }
 
 // One pass of the loop; every path ends where the next pass begins.
-void run_pass(Console& console, ProgramState& state) {
+void run_pass(Console& console, ProgramState& state, const ReportOptions& report_options) {
   start_pass(console, state);
   state.display_kind = ask_display_kind(console, state);
   if (wants_chart_of_file(console, state)) {
@@ -62,7 +62,7 @@ void run_pass(Console& console, ProgramState& state) {
   write_line(console, "");
   // The report of the new case, then at once the chart of its file.
   state.chart_follows_report = false;
-  const ReportRun report = run_report(console, state.site);
+  const ReportRun report = run_report(console, state.site, report_options);
   state.report_file_name = report.report_file_name;
   state.number_of_nights = report.number_of_nights;
   state.current_date = report.run_date.current_date;
@@ -114,12 +114,12 @@ int end_at_end_of_input(Console& console) {
 
 }  // namespace
 
-int run() {
+int run(const ReportOptions& report_options) {
   start_console();
   Console console;
   ProgramState state;
   try {
-    for (;;) run_pass(console, state);
+    for (;;) run_pass(console, state, report_options);
   } catch (const EndOfInput&) {
     return end_at_end_of_input(console);
   } catch (const Failure& failure) {

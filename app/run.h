@@ -1,6 +1,8 @@
 #pragma once
 // The program's loop: the banner, the display-kind question, the case menu, and back again.
+#include "report/run_report.h"
 
 // Runs passes of the loop until standard input ends (status 0), a failure ends the program
-// (status 1) or the keyboard interrupts it (status 130); returns that exit status.
-int run();
+// (status 1) or the keyboard interrupts it (status 130); returns that exit status. Every
+// report of the run follows the options.
+int run(const ReportOptions& report_options);

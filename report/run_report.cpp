@@ -1,5 +1,7 @@
 #include "report/run_report.h"
 
+#include <vector>
+
 #include "console/conversions.h"
 #include "console/input.h"
 #include "console/text_output.h"
@@ -7,6 +9,7 @@
 #include "report/night_lines.h"
 #include "report/report_file.h"
 #include "report/report_lines.h"
+#include "report/summary_table.h"
 
 namespace {
 
@@ -26,7 +29,7 @@ NightSite site_numbers(const SiteRecord& site) {
           number_from_text(site.time_zone)};
 }
 
-void report_night(Console& console, const NightSite& site, RunDate& run_date) {
+Night report_night(Console& console, const NightSite& site, RunDate& run_date) {
   const DayNumber date = day_number_for_night(console, run_date);
   const Night sun_half = sun_half_of_night(site, date, run_date.current_date.day);
   write_sun_lines(console, sun_half);
@@ -34,9 +37,10 @@ void report_night(Console& console, const NightSite& site, RunDate& run_date) {
   write_moon_lines(console, night);
   write_night_record(night.record);
   run_date.date_is_set = true;
+  return night;
 }
 
-ReportRun run_report(Console& console, const SiteRecord& site) {
+ReportRun run_report(Console& console, const SiteRecord& site, const ReportOptions& options) {
   show_site(console, site);
   ReportRun run;
   run.report_file_name = ask_text(console, "New name for Output file ");
@@ -46,12 +50,17 @@ ReportRun run_report(Console& console, const SiteRecord& site) {
   open_report_file(run.report_file_name);
 
   const double last_night = run.number_of_nights;
+  std::vector<SummaryNight> summary_nights;
   if (last_night >= 1) {
     // The site's numbers are read once, where the first night reads them.
     const NightSite numbers = site_numbers(site);
-    for (double night = 1; night <= last_night; ++night)
-      report_night(console, numbers, run.run_date);
+    for (double count = 1; count <= last_night; ++count) {
+      const Night night = report_night(console, numbers, run.run_date);
+      if (options.summary)
+        summary_nights.push_back({day_number(run.run_date.current_date), night_summary(night)});
+    }
   }
   close_report_file();
+  write_summary_table(console, summary_nights);
   return run;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "night/night.h"
 #include "night/night_site.h"
 #include "report/date_dialogue.h"
 
@@ -14,14 +15,19 @@ struct ReportRun {
   RunDate run_date;              // the date of the last night, once one was produced
 };
 
+// What the user asked for on the command line about the report.
+struct ReportOptions {
+  bool summary = false;  // the dark-hours table after the last night
+};
+
 // Shows the site, asks for the report file's name and the number of nights, reports every
-// night and closes the file.
-ReportRun run_report(Console& console, const SiteRecord& site);
+// night and closes the file; then, when asked, prints the dark-hours table of the nights.
+ReportRun run_report(Console& console, const SiteRecord& site, const ReportOptions& options = {});
 
 // The site's latitude, longitude and zone read from its texts (a text that is no number gives
 // 0); a number beyond single precision fails with "Overflow".
 NightSite site_numbers(const SiteRecord& site);
 
 // One night: the night's date (asked for on the first night), the sun's lines, the moon's
-// lines, the night's record.
-void report_night(Console& console, const NightSite& site, RunDate& run_date);
+// lines, the night's record. Returns the night as printed and written.
+Night report_night(Console& console, const NightSite& site, RunDate& run_date);

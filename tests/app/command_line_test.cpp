@@ -11,7 +11,8 @@ namespace {
 
 TEST(CommandLine, OptionsGiveTheirValues) {
   const CommandLine line = parse_command_line(
-      {"--today=2000-02-29", "--display=window", "--save-chart=out/chart.png", "--display=none"});
+      {"--today=2000-02-29", "--display=window", "--save-chart=out/chart.png", "--display=none",
+       "--summary"});
   ASSERT_TRUE(line.error.empty()) << line.error;
   ASSERT_TRUE(line.today.has_value());
   EXPECT_EQ(line.today->year, 2000);
@@ -19,6 +20,7 @@ TEST(CommandLine, OptionsGiveTheirValues) {
   EXPECT_EQ(line.today->day, 29);
   EXPECT_EQ(line.display.choice, DisplayChoice::none);  // the last one counts
   EXPECT_EQ(line.display.save_chart_path, "out/chart.png");
+  EXPECT_TRUE(line.summary);
   EXPECT_FALSE(line.help);
   EXPECT_FALSE(line.version);
 }
@@ -29,6 +31,7 @@ TEST(CommandLine, NothingGivenMeansTheDefaults) {
   EXPECT_FALSE(line.today.has_value());
   EXPECT_EQ(line.display.choice, DisplayChoice::automatic);
   EXPECT_TRUE(line.display.save_chart_path.empty());
+  EXPECT_FALSE(line.summary);
 }
 
 TEST(CommandLine, EachDisplayChoice) {
@@ -58,7 +61,7 @@ TEST(CommandLine, BadArgumentsAreNamed) {
       {"--save-chart="},      {"--helpme"},           {"-x"},
       {"extra"},              {"--todays=2023-01-01"}, {"--today", "2023-02-30"},
       {"--display", "big"},   {"--save-chart", ""},   {"--today"},
-      {"--display"}};
+      {"--display"},          {"--summary=yes"}};
   for (const auto& bad : cases) {
     std::vector<std::string> arguments = {"--version"};
     arguments.insert(arguments.end(), bad.begin(), bad.end());

@@ -1,0 +1,103 @@
+#include "report/night_summary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "base/units.h"
+#include "night/night_record.h"
+#include "report/report_lines.h"
+
+namespace {
+
+constexpr double minutes_per_hour = 60;
+constexpr double half_day_hours = 12;  // hours of one half of the 12-hour clock
+
+// The value at the minute the report prints for it: its whole hours and its cut minutes, hours.
+double printed_hours(float value) {
+  return std::floor(double{value}) + minutes_of(value) / minutes_per_hour;
+}
+
+// Hours taken round the clock into [0, 24).
+double round_the_clock(double hours) {
+  const double wrapped = std::fmod(hours, hours_per_day);
+  return wrapped < 0 ? wrapped + hours_per_day : wrapped;
+}
+
+// An evening value of the record (hours after noon) in hours after noon, [0, 24).
+double evening_after_noon(float pm_value) { return round_the_clock(printed_hours(pm_value)); }
+
+// A morning value of the record (clock hours of the next morning) in hours after noon, [0, 24).
+double morning_after_noon(float am_value) {
+  return round_the_clock(printed_hours(am_value) + noon);
+}
+
+// The moon's time on the 12-hour clock, 1 up to 13, in hours after noon, [0, 24): 12.xx with
+// " p.m." is the hour after noon, 12.xx with " a.m." the hour after midnight.
+double moon_after_noon(float twelve_hour_time, std::string_view half) {
+  const double within_half = std::fmod(printed_hours(twelve_hour_time), half_day_hours);
+  return half == pm_half ? within_half : within_half + noon;
+}
+
+HourSpan span(double start, double end) {
+  return {static_cast<float>(start), static_cast<float>(end)};
+}
+
+// The common part of two spans; none when they do not overlap.
+HourSpan overlap(HourSpan a, HourSpan b) {
+  const float start = std::max(a.start, b.start);
+  const float end = std::min(a.end, b.end);
+  return end > start ? HourSpan{start, end} : HourSpan{};
+}
+
+// From the end of evening twilight to the beginning of morning twilight. A morning value
+// before the evening one (a window that runs on past the next noon) is cut at that noon.
+HourSpan dark_window(const Night& night) {
+  switch (night.twilight) {
+    case AltitudePath::stays_above:
+      return {};
+    case AltitudePath::stays_below:
+      return {0, hours_after_noon_end};
+    case AltitudePath::crosses:
+      break;
+  }
+  const double start = evening_after_noon(night.record.twilight_end_pm);
+  const double end = morning_after_noon(night.record.twilight_begin_am);
+  return span(start, end >= start ? end : hours_after_noon_end);
+}
+
+// When the moon is up between noon and the next noon, as the chart draws its bar: from the
+// start until it sets, or from its rising to the end.
+HourSpan moon_up(const Night& night) {
+  switch (night.moon) {
+    case AltitudePath::stays_above:
+      return {0, hours_after_noon_end};
+    case AltitudePath::stays_below:
+      return {};
+    case AltitudePath::crosses:
+      break;
+  }
+  const double event = moon_after_noon(night.record.moon_event_time, night.record.moon_event_half);
+  return night.phase.event == MoonEvent::setting ? span(0, event)
+                                                 : span(event, hours_after_noon_end);
+}
+
+}  // namespace
+
+float span_hours(HourSpan span) {
+  return static_cast<float>(double{span.end} - double{span.start});
+}
+
+NightSummary night_summary(const Night& night) {
+  NightSummary summary;
+  summary.sun = night.sunset_sunrise;
+  summary.twilight = night.twilight;
+  summary.moon = night.moon;
+  if (night.sunset_sunrise == AltitudePath::crosses)
+    summary.sunset = static_cast<float>(evening_after_noon(night.record.sunset_pm));
+  summary.dark = dark_window(night);
+  summary.moon_in_dark = overlap(summary.dark, moon_up(night));
+  summary.moonless_dark_hours =
+      static_cast<float>(double{span_hours(summary.dark)} - span_hours(summary.moon_in_dark));
+  return summary;
+}

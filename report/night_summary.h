@@ -1,0 +1,44 @@
+#pragma once
+// One line of the dark-hours summary as data: the night's dark window, the part of it with the
+// moon up, and the hours that are both dark and moonless, from the night's printed values.
+//
+// Every hour here is counted after noon of the night's date, 0 to 24: 4 p.m. is 4, midnight
+// 12, 8 a.m. the next morning 20. Each time is taken at the minute the report prints for it
+// (its whole hours and minutes, cut, not rounded), so the summary agrees with the report to the
+// minute; the record's values are read before the file's rounding.
+#include "astro/rise_set.h"
+#include "night/night.h"
+
+constexpr float hours_after_noon_end = 24;  // noon of the next day
+
+// A stretch of the night in hours after noon, 0 <= start <= end <= 24; start == end: none.
+struct HourSpan {
+  float start = 0;
+  float end = 0;
+};
+
+struct NightSummary {
+  AltitudePath sun = AltitudePath::crosses;       // the sun at -0.85 degrees
+  // The sun at -18 degrees. crosses: a dark window; stays_above: no astronomical darkness;
+  // stays_below: dark all night.
+  AltitudePath twilight = AltitudePath::crosses;
+  AltitudePath moon = AltitudePath::crosses;      // the moon at +0.1 degrees
+  float sunset = 0;               // hours after noon; 0 when the sun does not cross
+  HourSpan dark;                  // end of evening to beginning of morning twilight; 0 to 24
+                                  // when dark all night, none without astronomical darkness
+  HourSpan moon_in_dark;          // the part of the dark window with the moon up; none if it is not
+  float moonless_dark_hours = 0;  // length of the dark window less the moon's part of it, 0 to 24
+};
+
+// The summary of a computed night. The record's times are read as the chart reads them: the
+// sunset and the end of twilight as hours after noon (12 or more: after midnight), sunrise and
+// the beginning of twilight as clock hours of the next morning (below 0: before midnight), both
+// taken round the clock into 0 to 24 after noon; the moon's time on the 12-hour clock with its
+// half (" p.m." 12.xx the hour after noon, " a.m." 12.xx the hour after midnight). A setting
+// moon is up from noon until it sets, a rising moon from its rising to the next noon. A dark
+// window whose morning end comes before its evening start runs past the next noon: it is cut
+// there.
+NightSummary night_summary(const Night& night);
+
+// The length of a span in hours, 0 to 24.
+float span_hours(HourSpan span);
