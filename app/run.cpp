@@ -18,6 +18,7 @@ namespace {
 constexpr int status_input_ended = 0;
 constexpr int status_failure = 1;
 constexpr int status_interrupted = 130;
+constexpr int status_signal_base = 128;  // plus the signal that ended the program
 
 // Steps 1 to 4 of a pass: text screen, title, no open file, a cleared state, the banner.
 void start_pass(Console& console, ProgramState& state) {
@@ -97,6 +98,24 @@ int end_with_report(Console& console, const std::string& message, const std::str
   return status;
 }
 
+// SIGTERM or SIGHUP: no report and no key to wait for. The screen goes back to text mode (the
+// window closed, the terminal's picture cleared and its cursor shown) and a report under way is
+// given up; the status is 128 + the signal, as a shell shows it.
+int end_by_signal(Console& console, int signal_number) {
+  try {
+    if (console.screen.mode != ScreenMode::text) change_screen_mode(console, ScreenMode::text);
+  } catch (const Failure&) {  // the terminal may be gone
+  } catch (const KeyboardInterrupt&) {
+  }
+  end_output_quietly();
+  return status_signal_base + signal_number;
+}
+
+int end_interrupted(Console& console, const KeyboardInterrupt& interrupt) {
+  if (interrupt.signal_number != 0) return end_by_signal(console, interrupt.signal_number);
+  return end_with_report(console, "*Break*", interrupt.where, status_interrupted);
+}
+
 int end_at_end_of_input(Console& console) {
   try {
     if (console.screen.mode != ScreenMode::text) change_screen_mode(console, ScreenMode::text);
@@ -107,7 +126,7 @@ int end_at_end_of_input(Console& console) {
   } catch (const Failure& failure) {
     return end_with_report(console, failure.message, failure.where, status_failure);
   } catch (const KeyboardInterrupt& interrupt) {
-    return end_with_report(console, "*Break*", interrupt.where, status_interrupted);
+    return end_interrupted(console, interrupt);
   }
   return status_input_ended;
 }
@@ -125,6 +144,6 @@ int run(const ReportOptions& report_options) {
   } catch (const Failure& failure) {
     return end_with_report(console, failure.message, failure.where, status_failure);
   } catch (const KeyboardInterrupt& interrupt) {
-    return end_with_report(console, "*Break*", interrupt.where, status_interrupted);
+    return end_interrupted(console, interrupt);
   }
 }

@@ -3,6 +3,6 @@
 #include "report/run_report.h"
 
 // Runs passes of the loop until standard input ends (status 0), a failure ends the program
-// (status 1) or the keyboard interrupts it (status 130); returns that exit status. Every
-// report of the run follows the options.
+// (status 1), the keyboard interrupts it (status 130) or SIGTERM or SIGHUP ends it (status 128
+// + the signal); returns that exit status. Every report of the run follows the options.
 int run(const ReportOptions& report_options);

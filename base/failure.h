@@ -8,9 +8,11 @@ struct Failure {
   std::string where;    // the operation and, for files, the file name, e.g. "writing SUN.TWI"
 };
 
-// The keyboard interrupt (Ctrl-C), delivered at the next point that reads, waits or writes.
+// The keyboard interrupt (Ctrl-C), or a signal that ends the program (SIGTERM, SIGHUP),
+// delivered at the next point that reads, waits or writes.
 struct KeyboardInterrupt {
-  std::string where;  // what the program was doing, e.g. "asking \"Number of days \""
+  std::string where;      // what the program was doing, e.g. "asking \"Number of days \""
+  int signal_number = 0;  // 0 for the keyboard; otherwise the signal that ends the program
 };
 
 [[noreturn]] void fail(std::string message, std::string where);

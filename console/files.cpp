@@ -70,6 +70,17 @@ void send_pending_bytes(Channel& channel) {
   channel.pending.clear();
 }
 
+// Sends the pending bytes up to the last line end, so that a file cut short by the end of the
+// program holds whole lines only; the rest waits for its line end.
+void send_whole_lines(Channel& channel) {
+  const std::size_t last_line_end = channel.pending.rfind(line_feed);
+  if (last_line_end == std::string::npos) return;
+  std::string rest = channel.pending.substr(last_line_end + 1);
+  channel.pending.resize(last_line_end + 1);
+  send_pending_bytes(channel);
+  channel.pending = std::move(rest);
+}
+
 // Flushes a written file to the disk and closes it; the channel is closed whatever happens.
 void close_channel(int number) {
   Channel channel = std::move(*channels[number]);
@@ -378,7 +389,7 @@ void write_channel_bytes(int channel_number, std::string_view bytes) {
     channel.column = 0;
     start = line_end + 1;
   }
-  if (channel.pending.size() >= write_buffer_limit) send_pending_bytes(channel);
+  if (channel.pending.size() >= write_buffer_limit) send_whole_lines(channel);
 }
 
 int channel_column(int channel_number) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cwchar>
+#include <optional>
 
 #include "base/failure.h"
 #include "platform/terminal.h"
@@ -27,7 +28,7 @@ struct LineEditor {
   EditLine* editor = nullptr;
   History* history = nullptr;
   std::string prompt;
-  bool interrupted = false;  // the keyboard interrupt ended the last line
+  std::optional<KeyboardInterrupt> interrupt;  // what ended the last line: Ctrl-C or a signal
 };
 
 LineEditor& line_editor() {
@@ -45,8 +46,8 @@ int read_editor_character(EditLine*, wchar_t* character) {
     InputByte byte;
     try {
       byte = read_input_byte(-1, "");
-    } catch (const KeyboardInterrupt&) {
-      line_editor().interrupted = true;
+    } catch (const KeyboardInterrupt& interrupt) {
+      line_editor().interrupt = interrupt;
       return -1;  // el_gets() gives up; the caller raises the interrupt again
     }
     if (byte.kind != InputByteKind::byte) return 0;
@@ -87,11 +88,15 @@ std::optional<std::string> edit_reply_line(std::string_view prompt, std::string_
   EditLine* editor = started_editor();
   LineEditor& state = line_editor();
   state.prompt = prompt;
-  state.interrupted = false;
+  state.interrupt.reset();
   int count = 0;
   const char* line = el_gets(editor, &count);
   if (line == nullptr) {
-    if (state.interrupted) throw KeyboardInterrupt{std::string(where)};
+    if (state.interrupt) {
+      KeyboardInterrupt interrupt = *state.interrupt;
+      interrupt.where = where;
+      throw interrupt;
+    }
     return std::nullopt;
   }
   std::string reply(line, static_cast<std::size_t>(count));

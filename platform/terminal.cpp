@@ -30,8 +30,14 @@ ConsoleStreams& streams() {
 }
 
 volatile sig_atomic_t interrupt_arrived = 0;
+volatile sig_atomic_t ending_signal = 0;  // SIGTERM or SIGHUP once one has arrived, else 0
 
 extern "C" void note_interrupt(int) { interrupt_arrived = 1; }
+extern "C" void note_ending_signal(int signal_number) { ending_signal = signal_number; }
+
+// The signals that end the program in good order: they are noted like the keyboard interrupt,
+// so that the terminal, the picture and the files are put right before it ends.
+constexpr int orderly_ending_signals[] = {SIGTERM, SIGHUP};
 
 // Console output to a pipe or a file is collected here and written in large blocks: before
 // standard input is read, before the chart waits, around a failure report, at every exit, and
@@ -42,7 +48,7 @@ volatile sig_atomic_t output_used = 0;  // bytes of output_block not yet written
 
 // The signals that end the program at once (abort() among them); their handler writes the
 // block first.
-constexpr int ending_signals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
+constexpr int ending_signals[] = {SIGQUIT, SIGABRT};
 
 // Writes all the bytes to standard output; 0, or the system's error number.
 int send_to_output(const char* bytes, std::size_t size) {
@@ -130,6 +136,10 @@ void start_console() {
   action.sa_handler = note_interrupt;
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
+  struct sigaction orderly {};
+  orderly.sa_handler = note_ending_signal;
+  sigemptyset(&orderly.sa_mask);
+  for (int signal_number : orderly_ending_signals) sigaction(signal_number, &orderly, nullptr);
 
   if (state.output_terminal) return;
   struct sigaction ending {};
@@ -144,6 +154,7 @@ bool console_output_is_terminal() { return streams().output_terminal; }
 bool console_is_interactive() { return console_input_is_terminal() && console_output_is_terminal(); }
 
 void check_interrupt(std::string_view where) {
+  if (ending_signal != 0) throw KeyboardInterrupt{std::string(where), ending_signal};
   if (interrupt_arrived == 0) return;
   interrupt_arrived = 0;
   throw KeyboardInterrupt{std::string(where)};
@@ -203,6 +214,8 @@ std::optional<std::string> read_input_line(std::string_view where) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }
+
+void give_back_input(std::string_view bytes) { streams().pending_input.insert(0, bytes); }
 
 InputByte read_input_byte(int timeout_ms, std::string_view where) {
   flush_console_output();

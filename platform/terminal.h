@@ -15,7 +15,8 @@ bool console_output_is_terminal();
 // Both streams are a terminal: the line editor reads replies and the terminal echoes them.
 bool console_is_interactive();
 
-// Throws KeyboardInterrupt{where} once after Ctrl-C (or SIGINT) has arrived.
+// Throws KeyboardInterrupt{where} once after Ctrl-C (or SIGINT) has arrived, and every time
+// after SIGTERM or SIGHUP has (with its signal number), so that the program ends.
 void check_interrupt(std::string_view where);
 
 // Writes to standard output, checked; a failure carries the system's message. A terminal gets
@@ -34,6 +35,10 @@ void note_console_line(bool open);
 // longest_input_line bytes of it kept; empty at the end of input.
 constexpr std::size_t longest_input_line = 65536;
 std::optional<std::string> read_input_line(std::string_view where);
+
+// Bytes of standard input that were read elsewhere (keys typed while the terminal was asked
+// what it can show) go back to the front of what is still to be read.
+void give_back_input(std::string_view bytes);
 
 enum class InputByteKind { byte, none, end };
 struct InputByte {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/terminal.h"
 #include "platform/terminal_image.h"
 #include "platform/text_picture.h"
 
@@ -65,14 +66,17 @@ bool same_terminal(int fd, int other_fd) {
 }
 
 TerminalAbilities ask_output_terminal() {
-  if (same_terminal(STDIN_FILENO, STDOUT_FILENO))
-    return ask_terminal(STDIN_FILENO, query_timeout_ms);
+  if (same_terminal(STDIN_FILENO, STDOUT_FILENO)) {
+    const TerminalReplies replies = ask_terminal(STDIN_FILENO, query_timeout_ms);
+    give_back_input(replies.typed);  // keys typed meanwhile are read where keys are read
+    return replies.abilities;
+  }
   // Replies come in on the terminal's input even when standard input is not the terminal.
   const char* name = ttyname(STDOUT_FILENO);
   if (name == nullptr) return {};
   const int fd = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return {};
-  const TerminalAbilities abilities = ask_terminal(fd, query_timeout_ms);
+  const TerminalAbilities abilities = ask_terminal(fd, query_timeout_ms).abilities;
   close(fd);
   return abilities;
 }

@@ -111,10 +111,13 @@ std::string_view terminal_queries() {
 TerminalReplies parse_terminal_replies(std::string_view text) {
   TerminalReplies replies;
   std::size_t at = 0;
-  while ((at = text.find(escape, at)) != std::string_view::npos && at + 1 < text.size()) {
-    if (text[at + 1] == '[') {
+  while (at < text.size()) {
+    if (text[at] != escape || at + 1 == text.size()) {
+      if (text[at] != escape) replies.typed += text[at];
+      ++at;
+    } else if (text[at + 1] == '[') {
       const std::size_t length = control_sequence_length(text, at);
-      if (length == 0) break;
+      if (length == 0) break;  // the rest of the reply is still on its way
       read_control_sequence(text.substr(at, length), replies);
       at += length;
     } else if (text[at + 1] == '_') {
@@ -129,7 +132,7 @@ TerminalReplies parse_terminal_replies(std::string_view text) {
   return replies;
 }
 
-TerminalAbilities ask_terminal(int tty_fd, int timeout_ms) {
+TerminalReplies ask_terminal(int tty_fd, int timeout_ms) {
   termios saved{};
   if (tcgetattr(tty_fd, &saved) != 0) return {};
   termios raw = saved;
@@ -160,8 +163,8 @@ TerminalAbilities ask_terminal(int tty_fd, int timeout_ms) {
       replies = parse_terminal_replies(text);
     }
   }
-  // A terminal that has not answered in time may still answer: drop what is on its way in,
-  // so that the reply does not turn up as typed keys.
-  tcsetattr(tty_fd, replies.complete ? TCSANOW : TCSAFLUSH, &saved);
-  return replies.abilities;
+  // Keys typed meanwhile stay: nothing waiting to be read is dropped (a reply that comes later
+  // than the wait is passed over as an escape sequence where keys are read).
+  tcsetattr(tty_fd, TCSANOW, &saved);
+  return replies;
 }

@@ -19,12 +19,14 @@ struct TerminalAbilities {
 struct TerminalReplies {
   bool complete = false;  // the device attributes reply has arrived
   TerminalAbilities abilities;
+  std::string typed;      // what came in besides the replies: keys typed meanwhile
 };
 
 // The queries written to the terminal, the device attributes last.
 std::string_view terminal_queries();
-// What the replies read so far say; anything else in them (keys typed meanwhile) is ignored.
+// What the replies read so far say; anything else in them (keys typed meanwhile) is kept as
+// typed, but for escape sequences, which are taken for replies.
 TerminalReplies parse_terminal_replies(std::string_view replies);
 // Writes the queries to the terminal tty_fd and reads its replies in raw mode without echo,
 // waiting at most timeout_ms; the terminal's settings are restored before it returns.
-TerminalAbilities ask_terminal(int tty_fd, int timeout_ms);
+TerminalReplies ask_terminal(int tty_fd, int timeout_ms);

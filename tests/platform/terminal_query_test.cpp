@@ -29,7 +29,7 @@ TEST(ParseTerminalReplies, ReadsEachKindOfReply) {
       {"kitty, then cell size, then attributes",
        "\x1b_Gi=31;OK\x1b\\\x1b[6;20;10t\x1b[?62;c", true, false, true, 10, 20},
       {"kitty refuses the query", "\x1b_Gi=31;EINVAL:bad\x1b\\\x1b[?62;c", true, false, false, 0, 0},
-      {"keys typed meanwhile are ignored", "ab\x1b[A\r\x1b[?62;4c", true, true, false, 0, 0},
+      {"keys typed meanwhile", "ab\x1b[A\r\x1b[?62;4c", true, true, false, 0, 0},
       {"attributes not yet whole", "\x1b[?62;4", false, false, false, 0, 0},
       {"nothing yet", "", false, false, false, 0, 0},
       {"kitty reply cut short", "\x1b_Gi=31;OK", false, false, false, 0, 0},
@@ -43,6 +43,12 @@ TEST(ParseTerminalReplies, ReadsEachKindOfReply) {
     EXPECT_EQ(replies.abilities.cell_width, c.cell_width) << c.what;
     EXPECT_EQ(replies.abilities.cell_height, c.cell_height) << c.what;
   }
+}
+
+TEST(ParseTerminalReplies, KeysTypedMeanwhileAreKeptApartFromTheReplies) {
+  EXPECT_EQ(parse_terminal_replies("ab\x1b[?62;4c\n\x04").typed, "ab\n\x04");
+  EXPECT_EQ(parse_terminal_replies("\x1b[6;20;10tx\x1b_Gi=31;OK\x1b\\y").typed, "xy");
+  EXPECT_EQ(parse_terminal_replies("\r\x1b[?62").typed, "\r") << "a reply under way is not typed";
 }
 
 TEST(ParseTerminalReplies, ReadsTheSixelLimitsOfXtsmgraphics) {
@@ -118,7 +124,7 @@ TEST(AskTerminal, ReadsTheRepliesWithoutEchoOrLeftovers) {
     const std::string reply = "\x1b[?1;0;16S\x1b[?2;0;1000;1000S\x1b[6;18;9t\x1b[?62;4;22c";
     (void)!write(terminal.master, reply.data(), reply.size());
   });
-  const TerminalAbilities abilities = ask_terminal(terminal.slave, 2000);
+  const TerminalAbilities abilities = ask_terminal(terminal.slave, 2000).abilities;
   far_end.join();
   EXPECT_EQ(queries, std::string(terminal_queries()));
   EXPECT_TRUE(abilities.sixel);
@@ -142,7 +148,7 @@ TEST(AskTerminal, ReadsTheRepliesWithoutEchoOrLeftovers) {
 TEST(AskTerminal, GivesUpAfterTheTimeoutWhenNothingAnswers) {
   FakeTerminal terminal;
   const auto start = std::chrono::steady_clock::now();
-  const TerminalAbilities abilities = ask_terminal(terminal.slave, 150);
+  const TerminalAbilities abilities = ask_terminal(terminal.slave, 150).abilities;
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_FALSE(abilities.sixel);
   EXPECT_FALSE(abilities.kitty);
