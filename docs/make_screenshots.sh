@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots with the program itself: the chart in its window (CGA and
-# EGA) on a virtual desktop, and in xterm as a sixel image and as a text picture.
+# EGA) on a virtual desktop, and in xterm as a sixel image and as a text picture, of March 1990
+# at Atlanta; and a winter month at London (51.5 N), a new case reported in xterm as sixel.
 # Usage: docs/make_screenshots.sh [build folder, default build]. Needs Xvfb, xdotool, xwd,
 # xterm and python3 (scripts/setup.sh installs them), and a build with its tests.
 set -euo pipefail
@@ -52,12 +53,14 @@ read -r _ server <&3
 read -r number <&3
 export DISPLAY=:$number
 
-# The terminal: kestavo in xterm, answered as a user would type, photographed at the wait.
+# The terminal: kestavo in xterm, answered as a user would type (the replies separated by |),
+# photographed at the wait.
 shoot_terminal() {
-  local name=$1
-  shift
+  local name=$1 replies=$2
+  shift 2
   rm -f "$work/chart.png"
   cp "$fixture" "$work/MAR.TWI"
+  printf 'London\r\n51.5\r\n-0.12\r\n0\r\n' > "$work/SITE.cfg"
   (cd "$work" && exec xterm -fa 'DejaVu Sans Mono' -fs 11 -geometry 110x36 -bg black -fg grey \
     "$@" -e "$kestavo" --display=terminal --save-chart=chart.png) &
   terminal=$!
@@ -68,7 +71,9 @@ shoot_terminal() {
   done
   xdotool windowfocus --sync "$window" 2>/dev/null
   sleep 0.5
-  for reply in E F MAR.TWI "" "March 1990"; do
+  local reply reply_list
+  IFS='|' read -r -a reply_list <<< "$replies"
+  for reply in "${reply_list[@]}"; do
     xdotool type --delay 20 "$reply" 2>/dev/null
     xdotool key Return 2>/dev/null
     sleep 0.4
@@ -83,5 +88,8 @@ shoot_terminal() {
   echo "$name"
 }
 
-shoot_terminal terminal_sixel.png -ti vt340 -xrm 'XTerm*numColorRegisters: 256'
-shoot_terminal terminal_text.png -ti vt220
+march="E|F|MAR.TWI||March 1990"
+shoot_terminal terminal_sixel.png "$march" -ti vt340 -xrm 'XTerm*numColorRegisters: 256'
+shoot_terminal terminal_text.png "$march" -ti vt220
+shoot_terminal terminal_winter.png "E||WINTER.TWI|31|n|2026,12,1" -ti vt340 \
+  -xrm 'XTerm*numColorRegisters: 256'
