@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include <erfa.h>
 #include <erfam.h>
 
 #include "night/precise_crossings.h"
-#include "night/precise_delta_t.h"
 #include "night/precise_moon_age.h"
 #include "night/precise_sky.h"
 
@@ -19,7 +17,6 @@ constexpr double noon = 0.5;                  // days after 0 h of the date
 constexpr double six_pm = 6 / hours_per_day;  // days after noon: the sun's place
 constexpr double nine_pm = 9 / hours_per_day;       // the moon's place, age and aspect
 constexpr double four_pm = 4 / hours_per_day;       // the moon's event is searched from here
-constexpr double window_length = 1;                 // days, noon to noon
 constexpr double sunset_altitude = -50.0 / 60;      // degrees, the sun's centre
 constexpr double twilight_altitude = -18;           // degrees, the sun's centre
 constexpr double moon_limb_altitude = -34.0 / 60;   // degrees, the moon's upper limb
@@ -53,15 +50,10 @@ PreciseNight precise_night(const PreciseSite& site, double date) {
   date = std::clamp(finite_or_zero(date), -date_limit, date_limit);
   const double zone_offset = finite_or_zero(site.zone_offset);
   const double start = day_zero_from_j2000 + date + noon - zone_offset / hours_per_day;  // UT
-  const double end = start + window_length;
+  const double end = start + 1;  // the next noon
 
-  NightSky sky;
-  sky.site = observing_site(finite_or_zero(site.latitude), finite_or_zero(site.longitude));
-  sky.delta_t = delta_t_seconds(decimal_year(ERFA_DJ00 + start)) / ERFA_DAYSEC;
-  const double middle = start + window_length / 2;
-  sky.frame = frame_of_date(middle + sky.delta_t, middle);
-  sky.sun = sun_track(middle + sky.delta_t);
-  sky.moon = moon_track(start + four_pm + sky.delta_t, end + sky.delta_t);
+  const NightSky sky = night_sky(finite_or_zero(site.latitude), finite_or_zero(site.longitude),
+                                 start, start + four_pm);
 
   PreciseNight night;
   const EquatorialPlace sun = equatorial_place(

@@ -3,11 +3,26 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include "night/precise_delta_t.h"
+
 namespace {
 
 constexpr double moon_radius = 1737.4e3 / ERFA_DAU;  // au: the IAU mean radius, 1737.4 km
 
+constexpr double window_length = 1;  // days
+
 }  // namespace
+
+NightSky night_sky(double latitude, double longitude, double start, double moon_start) {
+  NightSky sky;
+  const double middle = start + window_length / 2;
+  sky.site = observing_site(latitude, longitude);
+  sky.delta_t = delta_t_seconds(decimal_year(ERFA_DJ00 + middle)) / ERFA_DAYSEC;
+  sky.frame = frame_of_date(middle + sky.delta_t, middle);
+  sky.sun = sun_track(middle + sky.delta_t);
+  sky.moon = moon_track(moon_start + sky.delta_t, start + window_length + sky.delta_t);
+  return sky;
+}
 
 double sky_altitude(const NightSky& sky, SkyBody body, double ut) {
   const double tt = ut + sky.delta_t;

@@ -18,5 +18,10 @@ struct NightSky {
   double delta_t = 0;  // days, TT - UT
 };
 
+// The sky of a window of one day from start (UT, days from J2000.0) at a site (geodetic
+// degrees, north and east positive): the frame, the Earth's state and TT - UT at the
+// window's middle, and the moon's track from moon_start to the window's end.
+NightSky night_sky(double latitude, double longitude, double start, double moon_start);
+
 // The body's topocentric altitude at ut (days from J2000.0, UT1), degrees.
 double sky_altitude(const NightSky& sky, SkyBody body, double ut);
