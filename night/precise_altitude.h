@@ -13,8 +13,9 @@ struct ObservingSite {
 // to [-90, 90].
 ObservingSite observing_site(double latitude, double longitude);
 
-// The altitude in degrees, [-90, 90], at which the site sees a body at a geocentric place when
+// The altitude in degrees at which the site sees a body at a geocentric place when
 // the Greenwich apparent sidereal time is sidereal_time (radians): topocentric, without
-// refraction; of the body's centre, or of its upper limb when radius (au) is above 0.
+// refraction; of the body's centre, in [-90, 90], or of its upper limb when radius (au) is
+// above 0.
 double topocentric_altitude(const ObservingSite& site, double sidereal_time,
                             const BodyPlace& place, double radius);
