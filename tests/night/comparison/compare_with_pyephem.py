@@ -2,7 +2,7 @@
 """The precise nights against the PyEphem ephemeris.
 
     compare_with_pyephem.py PRECISE_NIGHTS            the comparison (a CTest test)
-    compare_with_pyephem.py --speed PRECISE_NIGHTS    one night's time, side by side
+    compare_with_pyephem.py --speed PRECISE_NIGHTS    a night's processor time, side by side
 
 For ten sites from the equator to beyond both polar circles and every night of 1900, 2000
 and 2099, runs precise_nights and finds the same events with PyEphem, defined alike: sunset
@@ -14,9 +14,11 @@ precise_nights chose (the setting or the rising), so that like is compared with 
 
 Prints the differences per event and latitude band (median, 95th percentile, maximum, share
 within a minute), the positions against PyEphem's apparent geocentric places, and every night
-on which one side has an event and the other none, with its explanation: an event within
-minutes of the window's edge, a grazing pass (the altitude turns within 0.05 degrees of the
-level), or the body within 0.05 degrees of the level at the one event found.
+on which one side has an event and the other none, with its explanation from PyEphem's own
+altitudes: the event within 10 minutes of the span's edge, the body within 0.05 degrees of the
+level (its altitude turns that close to it), or a grazing pass (the altitude turns within two
+hours of the event, so the body is up or down for a short while only); and whether PyEphem's
+altitudes cross the level at the event, that is whether only its search missed it.
 
 Passes when, at the sites within 60 degrees of the equator, 99.9% of the sun, twilight and
 moon events agree within a minute and none is more than 5 minutes apart; when, at all sites,
@@ -26,6 +28,7 @@ moon's age within 0.01 days.
 """
 import datetime
 import math
+import resource
 import statistics
 import subprocess
 import sys
@@ -373,27 +376,29 @@ def comparison(tool):
 
 
 def speed(tool):
-    """A precise night's time against PyEphem's for the same events, one process each."""
+    """A precise night's processor time against PyEphem's for the same events and places."""
     site, nights, first_day = SITES[2], 2000, (datetime.date(2000, 1, 1) - DAY_ZERO).days
     command = [tool, *map(str, site[1:]), str(first_day)]
 
     def seconds_to_run(count):
-        started = time.perf_counter()
+        """The processor time (user and system) that precise_nights takes for count nights."""
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
         subprocess.run(command + [str(count)], check=True, capture_output=True)
-        return time.perf_counter() - started
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        return after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime
 
     precise_seconds = min(seconds_to_run(nights) - seconds_to_run(0) for _ in range(3))
     ours = precise_nights(tool, site, first_day, nights)
     observer, sun, moon = observer_at(site), ephem.Sun(), ephem.Moon()
-    started = time.perf_counter()
+    started = time.process_time()
     for night in ours:
         ephem_night(observer, sun, moon, local_noon(site, night["day"]), night["moon_sets"],
                     bounded=False)
-    ephem_seconds = time.perf_counter() - started
+    ephem_seconds = time.process_time() - started
     print(f"{site[0]}, {nights} nights from 2000 January 1")
     print(f"precise: {precise_seconds / nights * 1e6:8.1f} microseconds a night "
-          f"(the process's start left out; the best of three runs)")
-    print(f"PyEphem: {ephem_seconds / nights * 1e6:8.1f} microseconds a night")
+          f"(processor time, the process's start left out; the best of three runs)")
+    print(f"PyEphem: {ephem_seconds / nights * 1e6:8.1f} microseconds a night (processor time)")
     print(f"ratio:   {ephem_seconds / precise_seconds:8.2f}")
     return 0
 
@@ -402,7 +407,7 @@ def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--speed":
         return speed(sys.argv[2])
     if len(sys.argv) != 2:
-        print(__doc__.splitlines()[2:4], file=sys.stderr)
+        print("\n".join(__doc__.splitlines()[2:4]), file=sys.stderr)
         return 2
     return comparison(sys.argv[1])
 
