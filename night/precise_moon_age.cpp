@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr double full_turn = 360;                      // degrees
-constexpr double synodic_month = 29.530589;            // days, mean
+constexpr double full_turn = 360;                                // degrees
+constexpr double synodic_month = 29.530589;                      // days, mean
 constexpr double mean_synodic_rate = full_turn / synodic_month;  // degrees a day
-constexpr int secant_steps = 8;
-constexpr double close_enough = 1.0 / 86400;            // days: a second
+constexpr int secant_steps = 8;                                  // it settles in two or three
+constexpr double close_enough = 1.0 / 86400;                     // days: a second
 
 // The angle in degrees brought into (-180, 180].
 double signed_angle(double degrees) {
@@ -44,7 +44,7 @@ double days_since_new_moon(const DateFrame& frame, double tt, double elongation)
     const double e1 = elongation_near(frame, sun, t1);
     const double rate = (e1 - e0) / (t1 - t0);
     // The elongation always grows, by 10 to 15 degrees a day; a rate outside that comes from
-    // a step across the turn and is replaced by the mean.
+    // two elongations on either side of the wrap at 180 degrees and gives way to the mean.
     const double slope = rate > 0.5 * mean_synodic_rate && rate < 2 * mean_synodic_rate
                              ? rate
                              : mean_synodic_rate;

@@ -13,15 +13,15 @@ namespace {
 
 constexpr double day_zero_from_j2000 = 2444238.5 - ERFA_DJ00;  // days: JD of day number 0
 constexpr double hours_per_day = 24;
-constexpr double noon = 0.5;                  // days after 0 h of the date
-constexpr double six_pm = 6 / hours_per_day;  // days after noon: the sun's place
-constexpr double nine_pm = 9 / hours_per_day;       // the moon's place, age and aspect
-constexpr double four_pm = 4 / hours_per_day;       // the moon's event is searched from here
-constexpr double sunset_altitude = -50.0 / 60;      // degrees, the sun's centre
-constexpr double twilight_altitude = -18;           // degrees, the sun's centre
-constexpr double moon_limb_altitude = -34.0 / 60;   // degrees, the moon's upper limb
-constexpr double moon_rising_aspect = 190;          // degrees: from here the event is the rising
-constexpr double date_limit = 1e7;                  // days from day 0
+constexpr double noon = 0.5;                       // days after 0 h of the date
+constexpr double six_pm = 6 / hours_per_day;       // days after noon: the sun's place
+constexpr double nine_pm = 9 / hours_per_day;      // the moon's place, age and aspect
+constexpr double four_pm = 4 / hours_per_day;      // the moon's event is searched from here
+constexpr double sunset_altitude = -50.0 / 60;     // degrees, the sun's centre
+constexpr double twilight_altitude = -18;          // degrees, the sun's centre
+constexpr double moon_limb_altitude = -34.0 / 60;  // degrees, the moon's upper limb
+constexpr double moon_rising_aspect = 190;         // degrees: from here the event is the rising
+constexpr double date_limit = 1e7;                 // days from day 0
 
 double finite_or_zero(double x) { return std::isfinite(x) ? x : 0; }
 
@@ -50,7 +50,7 @@ PreciseNight precise_night(const PreciseSite& site, double date) {
   date = std::clamp(finite_or_zero(date), -date_limit, date_limit);
   const double zone_offset = finite_or_zero(site.zone_offset);
   const double start = day_zero_from_j2000 + date + noon - zone_offset / hours_per_day;  // UT
-  const double end = start + 1;  // the next noon
+  const double end = start + window_length;  // the next noon
 
   const NightSky sky = night_sky(finite_or_zero(site.latitude), finite_or_zero(site.longitude),
                                  start, start + four_pm);

@@ -9,8 +9,6 @@ namespace {
 
 constexpr double moon_radius = 1737.4e3 / ERFA_DAU;  // au: the IAU mean radius, 1737.4 km
 
-constexpr double window_length = 1;  // days
-
 }  // namespace
 
 NightSky night_sky(double latitude, double longitude, double start, double moon_start) {
