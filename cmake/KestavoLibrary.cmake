@@ -24,3 +24,15 @@ function(kestavo_unit_tests name)
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 300)
   endif()
 endfunction()
+
+# kestavo_ephemeris_comparison(<name> <script> <tool>): the test that runs the Python script
+# with Debian's own Python (where python3-ephem is installed), given the built tool.
+function(kestavo_ephemeris_comparison name script tool)
+  find_program(KESTAVO_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+  if(KESTAVO_SYSTEM_PYTHON)
+    add_test(NAME ${name}
+             COMMAND ${KESTAVO_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/${script}
+                     $<TARGET_FILE:${tool}>)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+  endif()
+endfunction()

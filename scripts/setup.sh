@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  libedit-dev libpng-dev libsdl2-dev libsixel-dev
+  libedit-dev libpng-dev libsdl2-dev libsixel-dev liberfa-dev
   console-setup-linux
   googletest libgtest-dev libgmock-dev
   xvfb xdotool x11-apps xterm

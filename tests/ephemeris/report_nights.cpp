@@ -12,22 +12,7 @@
 
 #include "astro/day_number.h"
 #include "night/night.h"
-
-namespace {
-
-char path_letter(AltitudePath path) {
-  switch (path) {
-    case AltitudePath::crosses:
-      return 'c';
-    case AltitudePath::stays_above:
-      return 'a';
-    case AltitudePath::stays_below:
-      return 'b';
-  }
-  return '?';
-}
-
-}  // namespace
+#include "tests/support/path_letter.h"
 
 int main(int argc, char** argv) {
   if (argc != 8) {

@@ -1,0 +1,86 @@
+#include "night/precise_night.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <erfam.h>
+
+#include "night/precise_crossings.h"
+#include "night/precise_moon_age.h"
+#include "night/precise_sky.h"
+
+namespace {
+
+constexpr double day_zero_from_j2000 = 2444238.5 - ERFA_DJ00;  // days: JD of day number 0
+constexpr double hours_per_day = 24;
+constexpr double noon = 0.5;                       // days after 0 h of the date
+constexpr double six_pm = 6 / hours_per_day;       // days after noon: the sun's place
+constexpr double nine_pm = 9 / hours_per_day;      // the moon's place, age and aspect
+constexpr double four_pm = 4 / hours_per_day;      // the moon's event is searched from here
+constexpr double sunset_altitude = -50.0 / 60;     // degrees, the sun's centre
+constexpr double twilight_altitude = -18;          // degrees, the sun's centre
+constexpr double moon_limb_altitude = -34.0 / 60;  // degrees, the moon's upper limb
+constexpr double moon_rising_aspect = 190;         // degrees: from here the event is the rising
+constexpr double date_limit = 1e7;                 // days from day 0
+
+double finite_or_zero(double x) { return std::isfinite(x) ? x : 0; }
+
+// Hours after the window's start of an instant within it, [0, 24).
+double hours_after(double window_start, double instant) {
+  const double hours = (instant - window_start) * hours_per_day;
+  return std::clamp(hours, 0.0, std::nextafter(hours_per_day, 0.0));
+}
+
+std::optional<double> hours_after(double window_start, const std::optional<double>& instant) {
+  if (!instant) return std::nullopt;
+  return hours_after(window_start, *instant);
+}
+
+PreciseCrossings night_crossings(double window_start, const LevelCrossings& crossings) {
+  PreciseCrossings night;
+  night.path = crossings.path;
+  night.evening = hours_after(window_start, crossings.first_setting);
+  night.morning = hours_after(window_start, crossings.first_rising);
+  return night;
+}
+
+}  // namespace
+
+PreciseNight precise_night(const PreciseSite& site, double date) {
+  date = std::clamp(finite_or_zero(date), -date_limit, date_limit);
+  const double zone_offset = finite_or_zero(site.zone_offset);
+  const double start = day_zero_from_j2000 + date + noon - zone_offset / hours_per_day;  // UT
+  const double end = start + window_length;  // the next noon
+
+  const NightSky sky = night_sky(finite_or_zero(site.latitude), finite_or_zero(site.longitude),
+                                 start, start + four_pm);
+
+  PreciseNight night;
+  const EquatorialPlace sun = equatorial_place(
+      apparent_sun(sky.sun, sky.frame, start + six_pm + sky.delta_t));
+  night.sun_ra_hours = sun.right_ascension_hours;
+  night.sun_dec_degrees = sun.declination_degrees;
+  const AltitudeSeries sun_series = altitude_series(sky, SkyBody::sun_centre, start, end);
+  night.sunset_sunrise = night_crossings(
+      start, level_crossings(sky, SkyBody::sun_centre, sun_series, sunset_altitude));
+  night.twilight = night_crossings(
+      start, level_crossings(sky, SkyBody::sun_centre, sun_series, twilight_altitude));
+
+  const double moon_tt = start + nine_pm + sky.delta_t;
+  const BodyPlace moon_place = apparent_moon(sky.moon, sky.frame, moon_tt);
+  const EquatorialPlace moon = equatorial_place(moon_place);
+  night.moon_ra_hours = moon.right_ascension_hours;
+  night.moon_dec_degrees = moon.declination_degrees;
+  night.moon_aspect_degrees =
+      elongation_degrees(moon_place, apparent_sun(sky.sun, sky.frame, moon_tt), sky.frame);
+  night.moon_age_days = days_since_new_moon(sky.frame, moon_tt, night.moon_aspect_degrees);
+  night.moon_sets = night.moon_aspect_degrees < moon_rising_aspect;
+  const AltitudeSeries moon_series =
+      altitude_series(sky, SkyBody::moon_upper_limb, start + four_pm, end);
+  const LevelCrossings moon_crossings =
+      level_crossings(sky, SkyBody::moon_upper_limb, moon_series, moon_limb_altitude);
+  night.moon_path = moon_crossings.path;
+  night.moon_event = hours_after(
+      start, night.moon_sets ? moon_crossings.first_setting : moon_crossings.first_rising);
+  return night;
+}
