@@ -16,6 +16,7 @@ CommandLine bad_command_line(std::string error) {
 constexpr std::string_view today_option = "--today";
 constexpr std::string_view display_option = "--display";
 constexpr std::string_view save_chart_option = "--save-chart";
+constexpr std::string_view ephemeris_option = "--ephemeris";
 
 bool is_leap_year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -44,6 +45,12 @@ std::optional<TodayDate> date_from_text(std::string_view text) {
   return date;
 }
 
+std::optional<Ephemeris> ephemeris_from_text(std::string_view text) {
+  if (text == "model") return Ephemeris::model;
+  if (text == "precise") return Ephemeris::precise;
+  return std::nullopt;
+}
+
 std::optional<DisplayChoice> display_from_text(std::string_view text) {
   if (text == "auto") return DisplayChoice::automatic;
   if (text == "window") return DisplayChoice::window;
@@ -62,7 +69,7 @@ struct OptionValue {
 
 OptionValue option_value(const std::vector<std::string>& arguments, std::size_t& at) {
   const std::string_view text = arguments[at];
-  for (std::string_view name : {today_option, display_option, save_chart_option}) {
+  for (std::string_view name : {today_option, display_option, save_chart_option, ephemeris_option}) {
     if (text == name) {
       if (at + 1 == arguments.size()) return {name, {}, std::string(name), true};
       const std::string& value = arguments[++at];
@@ -84,6 +91,10 @@ std::string take_option_value(const OptionValue& option, CommandLine& line) {
     const std::optional<DisplayChoice> choice = display_from_text(option.value);
     if (!choice) return "bad display in " + option.as_given + " (use auto, window, terminal or none)";
     line.display.choice = *choice;
+  } else if (option.name == ephemeris_option) {
+    const std::optional<Ephemeris> ephemeris = ephemeris_from_text(option.value);
+    if (!ephemeris) return "bad ephemeris in " + option.as_given + " (use model or precise)";
+    line.ephemeris = *ephemeris;
   } else {
     line.display.save_chart_path = option.value;
     if (option.value.empty()) return "no file name in " + option.as_given;
@@ -130,7 +141,8 @@ std::string save_chart_folder_error(const std::string& path) {
 
 std::string usage_text() {
   return "Usage: kestavo [--today=YYYY-MM-DD] [--display=auto|window|terminal|none]\n"
-         "               [--save-chart=FILE.png] [--summary] [-h|--help] [--version]\n"
+         "               [--save-chart=FILE.png] [--summary] [--ephemeris=model|precise]\n"
+         "               [-h|--help] [--version]\n"
          "Sunrise, sunset, moon and evening twilight for 2 to 60 nights, with a chart.\n"
          "  --today=YYYY-MM-DD     take this date as the computer's date\n"
          "  --display=CHOICE       where the chart is shown (default auto: a window on a\n"
@@ -138,6 +150,11 @@ std::string usage_text() {
          "  --save-chart=FILE.png  also save each chart as a PNG image\n"
          "  --summary              after the last night, a table of the dark and moonless\n"
          "                         hours of every night, the best quarter marked\n"
+         "  --ephemeris=model      the nights from the short mean-orbit model (the default):\n"
+         "                         sun times within about 10 minutes, the moon's within 15\n"
+         "  --ephemeris=precise    the nights from the IAU's ERFA routines: every time within\n"
+         "                         a minute or two of a high-precision ephemeris, at every\n"
+         "                         latitude\n"
          "  -h, --help             show this text\n"
          "  --version              show the version\n"
          "An option's value may also follow it as the next argument: --today 1990-06-14.\n";

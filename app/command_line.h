@@ -1,11 +1,13 @@
 #pragma once
 // The command line: kestavo [--today=YYYY-MM-DD] [--display=auto|window|terminal|none]
-//                           [--save-chart=FILE.png] [--summary] [-h|--help] [--version]
+//                           [--save-chart=FILE.png] [--summary] [--ephemeris=model|precise]
+//                           [-h|--help] [--version]
 // GNU style: a value follows its option after "=" or as the next argument.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "night/precise_night_record.h"
 #include "platform/display.h"
 
 struct TodayDate {
@@ -18,6 +20,7 @@ struct CommandLine {
   std::optional<TodayDate> today;  // the date taken as the computer's date
   DisplaySettings display;
   bool summary = false;  // the dark-hours table after each report's last night
+  Ephemeris ephemeris = Ephemeris::model;  // where the report's nights come from
   bool help = false;
   bool version = false;
   std::string error;  // one line for standard error when the command line is bad; empty if good

@@ -37,5 +37,5 @@ int main(int argc, char** argv) {
   }
   if (line.today) set_today({line.today->year, line.today->month, line.today->day});
   configure_display(line.display);
-  return run({line.summary});
+  return run({line.summary, line.ephemeris});
 }

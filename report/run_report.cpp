@@ -22,6 +22,22 @@ void show_site(Console& console, const SiteRecord& site) {
   write_line(console, "Default output file will be SUN.TWI");
 }
 
+// The night's sun and moon lines: the model's moon after its sun's lines are shown.
+Night printed_night(Console& console, const NightSite& site, DayNumber date, float day_label,
+                    Ephemeris ephemeris) {
+  if (ephemeris == Ephemeris::precise) {
+    const Night night = compute_precise_night(site, date, day_label);
+    write_sun_lines(console, night);
+    write_moon_lines(console, night);
+    return night;
+  }
+  const Night sun_half = sun_half_of_night(site, date, day_label);
+  write_sun_lines(console, sun_half);
+  const Night night = with_moon_half(site, sun_half);
+  write_moon_lines(console, night);
+  return night;
+}
+
 }  // namespace
 
 NightSite site_numbers(const SiteRecord& site) {
@@ -29,12 +45,10 @@ NightSite site_numbers(const SiteRecord& site) {
           number_from_text(site.time_zone)};
 }
 
-Night report_night(Console& console, const NightSite& site, RunDate& run_date) {
+Night report_night(Console& console, const NightSite& site, RunDate& run_date,
+                   Ephemeris ephemeris) {
   const DayNumber date = day_number_for_night(console, run_date);
-  const Night sun_half = sun_half_of_night(site, date, run_date.current_date.day);
-  write_sun_lines(console, sun_half);
-  const Night night = with_moon_half(site, sun_half);
-  write_moon_lines(console, night);
+  const Night night = printed_night(console, site, date, run_date.current_date.day, ephemeris);
   write_night_record(night.record);
   run_date.date_is_set = true;
   return night;
@@ -55,7 +69,7 @@ ReportRun run_report(Console& console, const SiteRecord& site, const ReportOptio
     // The site's numbers are read once, where the first night reads them.
     const NightSite numbers = site_numbers(site);
     for (double count = 1; count <= last_night; ++count) {
-      const Night night = report_night(console, numbers, run.run_date);
+      const Night night = report_night(console, numbers, run.run_date, options.ephemeris);
       if (options.summary)
         summary_nights.push_back({day_number(run.run_date.current_date), night_summary(night)});
     }

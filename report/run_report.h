@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "night/night.h"
 #include "night/night_site.h"
+#include "night/precise_night_record.h"
 #include "report/date_dialogue.h"
 
 // What a finished run leaves for the chart that follows it.
@@ -17,7 +18,8 @@ struct ReportRun {
 
 // What the user asked for on the command line about the report.
 struct ReportOptions {
-  bool summary = false;  // the dark-hours table after the last night
+  bool summary = false;                   // the dark-hours table after the last night
+  Ephemeris ephemeris = Ephemeris::model;  // where the nights' values come from
 };
 
 // Shows the site, asks for the report file's name and the number of nights, reports every
@@ -29,5 +31,7 @@ ReportRun run_report(Console& console, const SiteRecord& site, const ReportOptio
 NightSite site_numbers(const SiteRecord& site);
 
 // One night: the night's date (asked for on the first night), the sun's lines, the moon's
-// lines, the night's record. Returns the night as printed and written.
-Night report_night(Console& console, const NightSite& site, RunDate& run_date);
+// lines, the night's record. Returns the night as printed and written. The model's moon is
+// computed after the sun's lines are printed, as a failure of it shows them first.
+Night report_night(Console& console, const NightSite& site, RunDate& run_date,
+                   Ephemeris ephemeris = Ephemeris::model);

@@ -30,15 +30,17 @@ inline std::string script(const std::vector<std::string>& lines) {
 }
 
 // Runs a new case on CGA with the site file and the replies that follow the case question,
-// with the computer's date set to today (YYYY-MM-DD).
+// with the computer's date set to today (YYYY-MM-DD) and any further options.
 inline ReportSession run_report_session(const std::string& site, const std::vector<std::string>& replies,
                                         const std::string& today = "1990-06-14",
-                                        int timeout_seconds = 60) {
+                                        int timeout_seconds = 60,
+                                        const std::vector<std::string>& options = {}) {
   ReportSession session;
   session.folder = fresh_test_folder();
   write_file_bytes(session.folder / "SITE.cfg", site);
-  session.run = run_program({"--today=" + today}, "c\n\n" + script(replies), session.folder,
-                            timeout_seconds);
+  std::vector<std::string> arguments = {"--today=" + today};
+  arguments.insert(arguments.end(), options.begin(), options.end());
+  session.run = run_program(arguments, "c\n\n" + script(replies), session.folder, timeout_seconds);
   const std::string& output = session.run.output;
   const std::size_t start = output.find('\f');
   const std::size_t next = output.find('\f', start + 1);
