@@ -49,13 +49,13 @@ TEST(DisplaySixel, DrawsTheChartAsASixelImageOfTheTerminalsSize) {
        attributes});
   ASSERT_TRUE(answer_chart_questions(session, "E", "MAR.TWI", "March 1990")) << session.shown;
 
-  const std::size_t query = read_until(session, "\x1b[c", 10000);
+  const std::size_t query = read_until(session, "\x1b[c");
   ASSERT_NE(query, std::string::npos) << "the terminal was not asked";
-  const std::size_t start = read_until(session, "\x1bP", 10000, query);
+  const std::size_t start = read_until(session, "\x1bP", query);
   ASSERT_NE(start, std::string::npos) << "no sixel image";
-  const std::size_t end = read_until(session, "\x1b\\", 10000, start);
+  const std::size_t end = read_until(session, "\x1b\\", start);
   ASSERT_NE(end, std::string::npos);
-  ASSERT_TRUE(wait_for_file(folder / "chart.png", 10000));
+  ASSERT_TRUE(wait_for_saved_chart(folder / "chart.png"));
   EXPECT_EQ(session.shown.substr(start - 3, 3), "\x1b[H") << "drawn from the top left";
   EXPECT_EQ(session.shown.find("[?63;"), std::string::npos) << "the reply was echoed";
 
@@ -80,11 +80,12 @@ TEST(DisplaySixel, DrawsTheChartAsASixelImageOfTheTerminalsSize) {
   EXPECT_GT(lit, 10000) << "a chart, not a blank image";
 
   // Enter ends the wait: the image is cleared and the next banner follows.
+  ASSERT_TRUE(wait_until_reading_keys(session));
   send(session, "\r");
-  const std::size_t cleared = read_until(session, "\x1b[2J", 10000, end);
+  const std::size_t cleared = read_until(session, "\x1b[2J", end);
   ASSERT_NE(cleared, std::string::npos);
-  EXPECT_NE(read_until(session, "Kestavo", 10000, cleared), std::string::npos);
-  EXPECT_NE(read_until(session, "CGA or EGA  (C or E)   ? ", 10000, cleared), std::string::npos);
+  EXPECT_NE(read_until(session, "Kestavo", cleared), std::string::npos);
+  EXPECT_NE(read_until(session, "CGA or EGA  (C or E)   ? ", cleared), std::string::npos);
   EXPECT_EQ(finish_session(session), 0);
 }
 
