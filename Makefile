@@ -1,10 +1,15 @@
 # Two entry points: `make run` builds and starts Kestavo, `make test` builds and runs every test
 # (plain build, then again under AddressSanitizer and UndefinedBehaviorSanitizer).
+# `make fuzz` builds the fuzz targets with clang and libFuzzer and runs each for FUZZ_SECONDS.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SANITIZED_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+# The builds inside a build (the plain build's libFuzzer targets) share its number of jobs.
+export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
 
-.PHONY: run test build build-sanitize setup clean
+.PHONY: run test build build-sanitize fuzz setup clean
 
 setup:
 	@scripts/setup.sh
@@ -25,5 +30,11 @@ test: build build-sanitize
 	@cd $(SANITIZED_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
 
+fuzz: setup
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKESTAVO_FUZZ=ON \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target kestavo_fuzzers
+	@FUZZ_JOBS=$(JOBS) tests/fuzz/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)/runs $(FUZZ_BUILD)/tests/fuzz/fuzz_*
+
 clean:
-	@rm -rf $(BUILD) $(SANITIZED_BUILD)
+	@rm -rf $(BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD)

@@ -37,6 +37,8 @@ std::size_t batch_size(double next, double last_night) {
                                                        : static_cast<std::size_t>(left);
 }
 
+}  // namespace
+
 void draw_file_nights(GraphicsSurface& surface, const ChartLayout& layout, const GlyphFont& font) {
   plot_point(surface, 0, 0, PointColour::foreground);
   const double last_night = layout.night_count;
@@ -54,8 +56,6 @@ void draw_file_nights(GraphicsSurface& surface, const ChartLayout& layout, const
     }
   }
 }
-
-}  // namespace
 
 void draw_nights(GraphicsSurface& surface, const ChartLayout& layout, const GlyphFont& font,
                  std::span<const NightValues> nights, long first_night) {

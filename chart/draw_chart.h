@@ -14,11 +14,13 @@
 // line, then its marks.
 void draw_nights(GraphicsSurface& surface, const ChartLayout& layout, const GlyphFont& font,
                  std::span<const NightValues> nights, long first_night);
+// From the top left point, the night columns j = 1, 2, ... up to the layout's night count,
+// taken once, read from the open report file in batches as they are drawn (a failed read ends
+// them after that night's line); the surface is shown after every batch.
+void draw_file_nights(GraphicsSurface& surface, const ChartLayout& layout, const GlyphFont& font);
 // The graph label centred on row 24 of the screen; "Illegal function call" when it has more
 // than 78 characters.
 void write_graph_label(Console& console, const std::string& label);
-// Draws the chart on the console's screen, already in its graphics mode and cleared: from the
-// top left point, the night columns j = 1, 2, ... up to the night count, taken once, read from
-// the open report file as they are drawn (a failed read ends them after that night's line,
-// shown after every batch); then the label, a wait for a reply line, and text mode again.
+// Draws the chart on the console's screen, already in its graphics mode and cleared: the
+// nights of the open report file, the label, a wait for a reply line, and text mode again.
 void draw_chart(Console& console, const ChartLayout& layout, const GlyphFont& font);

@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev
   xvfb xdotool x11-apps xterm
   python3 python3-ephem
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -145,14 +145,14 @@ TEST_P(DisplaySixel, DrawsTheChartSharplyWithinTheTerminalsLimit) {
        terminal.limits_reply + sixel_attributes});
   ASSERT_TRUE(answer_chart_questions(session, "E", "MAR.TWI", label)) << session.shown;
 
-  const std::size_t query = read_until(session, "\x1b[c", 10000);
+  const std::size_t query = read_until(session, "\x1b[c");
   ASSERT_NE(query, std::string::npos) << "the terminal was not asked";
   EXPECT_NE(session.shown.rfind("\x1b[?2;1;0S", query), std::string::npos) << "nor its limit";
-  const std::size_t start = read_until(session, "\x1bP", 10000, query);
+  const std::size_t start = read_until(session, "\x1bP", query);
   ASSERT_NE(start, std::string::npos) << "no sixel image";
-  const std::size_t end = read_until(session, "\x1b\\", 10000, start);
+  const std::size_t end = read_until(session, "\x1b\\", start);
   ASSERT_NE(end, std::string::npos);
-  ASSERT_TRUE(wait_for_file(folder / "chart.png", 10000));
+  ASSERT_TRUE(wait_for_saved_chart(folder / "chart.png"));
   EXPECT_EQ(session.shown.substr(start - 3, 3), "\x1b[H") << "drawn from the top left";
   EXPECT_EQ(session.shown.find("[?63;"), std::string::npos) << "the reply was echoed";
   const std::string hint = "\x1b[" + std::to_string(terminal.rows) + ";1HEnter to continue";
@@ -201,11 +201,12 @@ TEST_P(DisplaySixel, DrawsTheChartSharplyWithinTheTerminalsLimit) {
   EXPECT_EQ(uneven_bands(bands), "");
 
   // Enter ends the wait: the image is cleared and the next banner follows.
+  ASSERT_TRUE(wait_until_reading_keys(session));
   send(session, "\r");
-  const std::size_t cleared = read_until(session, "\x1b[2J", 10000, end);
+  const std::size_t cleared = read_until(session, "\x1b[2J", end);
   ASSERT_NE(cleared, std::string::npos);
-  EXPECT_NE(read_until(session, "Kestavo", 10000, cleared), std::string::npos);
-  EXPECT_NE(read_until(session, "CGA or EGA  (C or E)   ? ", 10000, cleared), std::string::npos);
+  EXPECT_NE(read_until(session, "Kestavo", cleared), std::string::npos);
+  EXPECT_NE(read_until(session, "CGA or EGA  (C or E)   ? ", cleared), std::string::npos);
   EXPECT_EQ(finish_session(session), 0);
 }
 
@@ -226,18 +227,18 @@ TEST(DisplaySixelLimit, UnreportedAndTooLargeGivesTheTextPicture) {
        {rows, columns, columns * 10, rows * 20},
        sixel_attributes});
   ASSERT_TRUE(answer_chart_questions(session, "E", "MAR.TWI", label)) << session.shown;
-  const std::size_t query = read_until(session, "\x1b[c", 10000);
+  const std::size_t query = read_until(session, "\x1b[c");
   ASSERT_NE(query, std::string::npos);
   const std::string hint = "\x1b[70;1HEnter to continue";
-  const std::size_t hinted = read_until(session, hint, 10000, query);
+  const std::size_t hinted = read_until(session, hint, query);
   ASSERT_NE(hinted, std::string::npos) << "no hint line";
-  ASSERT_TRUE(wait_for_file(folder / "chart.png", 10000));
+  ASSERT_TRUE(wait_for_saved_chart(folder / "chart.png"));
   const std::string picture = session.shown.substr(query, hinted - query);
   EXPECT_EQ(picture.find("\x1bP"), std::string::npos) << "a sixel image";
   EXPECT_NE(picture.find("\x1b[69;1H"), std::string::npos) << "the text picture's last row";
   EXPECT_NE(picture.find("\xe2\xa0"), std::string::npos) << "braille dots";
   send(session, "\r");
-  EXPECT_NE(read_until(session, "CGA or EGA  (C or E)   ? ", 10000, hinted), std::string::npos);
+  EXPECT_NE(read_until(session, "CGA or EGA  (C or E)   ? ", hinted), std::string::npos);
   EXPECT_EQ(finish_session(session), 0);
 }
 

@@ -103,13 +103,13 @@ TEST(DisplayText, DrawsNightLinesAndMoonBarsWhereTheChartHasThem) {
        {rows, columns, 0, 0},
        "\x1b[?62;1;6;22c"});  // a VT220: no sixel, and no kitty reply
   ASSERT_TRUE(answer_chart_questions(session, "E", "MAR.TWI", "March 1990")) << session.shown;
-  const std::size_t query = read_until(session, "\x1b[c", 10000);
+  const std::size_t query = read_until(session, "\x1b[c");
   ASSERT_NE(query, std::string::npos);
-  const std::size_t start = read_until(session, "\x1b[1;1H", 10000, query);
+  const std::size_t start = read_until(session, "\x1b[1;1H", query);
   ASSERT_NE(start, std::string::npos) << "no picture";
-  const std::size_t end = read_until(session, "\x1b[0m", 10000, start);
+  const std::size_t end = read_until(session, "\x1b[0m", start);
   ASSERT_NE(end, std::string::npos);
-  ASSERT_TRUE(wait_for_file(folder / "chart.png", 10000));
+  ASSERT_TRUE(wait_for_saved_chart(folder / "chart.png"));
   EXPECT_EQ(session.shown.find("[?62;"), std::string::npos) << "the reply was echoed";
   EXPECT_EQ(session.shown.find("\x1bP", query), std::string::npos) << "no image protocol";
   const std::vector<Cell> cells = read_picture(session.shown.substr(start, end - start));
@@ -155,10 +155,11 @@ TEST(DisplayText, DrawsNightLinesAndMoonBarsWhereTheChartHasThem) {
   }
 
   // Enter ends the wait: the picture is cleared and the next banner follows.
+  ASSERT_TRUE(wait_until_reading_keys(session));
   send(session, "\r");
-  const std::size_t cleared = read_until(session, "\x1b[2J", 10000, end);
+  const std::size_t cleared = read_until(session, "\x1b[2J", end);
   ASSERT_NE(cleared, std::string::npos);
-  EXPECT_NE(read_until(session, "CGA or EGA  (C or E)   ? ", 10000, cleared), std::string::npos);
+  EXPECT_NE(read_until(session, "CGA or EGA  (C or E)   ? ", cleared), std::string::npos);
   EXPECT_EQ(finish_session(session), 0);
 }
 

@@ -145,28 +145,32 @@ TEST_P(DisplayWindow, ShowsTheChartAndEndsItsWaitOnEnter) {
        false,
        {},
        ""});
-  send(session, std::string(mode.answer) + "\nF\nMAR.TWI\n\n" + label + "\n");
-  ASSERT_TRUE(wait_for_file(folder / "chart.png", 20000)) << session.shown;
-  const std::size_t waiting_from = read_until(session, "Enter Graph Label ? " + label, 5000);
+  ASSERT_TRUE(answer_chart_questions(session, mode.answer, "MAR.TWI", label)) << session.shown;
+  ASSERT_TRUE(wait_for_saved_chart(folder / "chart.png")) << session.shown;
+  const std::size_t waiting_from = read_until(session, "Enter Graph Label ? " + label);
   ASSERT_NE(waiting_from, std::string::npos) << session.shown;
 
-  const std::string window = find_window(desktop, "Kestavo: MAR.TWI - Enter to continue", 5000);
+  const std::string window = find_window(desktop, "Kestavo: MAR.TWI - Enter to continue");
   ASSERT_FALSE(window.empty()) << "no window named for the file charted and the way on";
   EXPECT_TRUE(program_maps(session, "libSDL2")) << "the window is SDL's";
-  const RgbImage shot = window_screenshot(desktop, window);
+  const RgbImage saved = read_png((folder / "chart.png").string());
+  const RgbImage expected = scale_image(saved, window_width, window_height);
+  const RgbImage shot = screenshot_once(desktop, window, [&](const RgbImage& shown) {
+    return shown.rgb == expected.rgb;
+  });
   ASSERT_EQ(shot.width, window_width);
   ASSERT_EQ(shot.height, window_height);
-  check_window_chart(mode, shot, read_png((folder / "chart.png").string()), report);
+  check_window_chart(mode, shot, saved, report);
   if (const char* folder_for_docs = std::getenv("KESTAVO_SCREENSHOT_DIR"))
     write_png(shot, (std::filesystem::path(folder_for_docs) /
                      (std::string("window_") + mode.name + ".png")).string());
 
   // Still waiting: no banner after the chart's questions until Enter reaches the window.
-  EXPECT_EQ(read_until(session, "Kestavo", 300, waiting_from), std::string::npos);
+  EXPECT_FALSE(shows_within(session, "Kestavo", 300, waiting_from));
   desktop_command(desktop, "xdotool windowfocus --sync " + window + " key Return");
-  EXPECT_NE(read_until(session, "\fKestavo", 10000, waiting_from), std::string::npos)
+  EXPECT_NE(read_until(session, "\fKestavo", waiting_from), std::string::npos)
       << session.shown.substr(waiting_from);
-  EXPECT_TRUE(find_window(desktop, "Kestavo", 500).empty()) << "the window closed";
+  EXPECT_TRUE(window_gone(desktop, "Kestavo")) << "the window closed";
   EXPECT_EQ(finish_session(session), 0);
   EXPECT_EQ(read_file_bytes(folder / "errors.txt"), "");
   stop_virtual_desktop(desktop);
@@ -193,39 +197,37 @@ TEST(DisplayWindowWait, EchoesKeysTypedInTheWindowAndEndsOnEnterInTheTerminal) {
                                           false,
                                           {},
                                           ""});
-  send(session, "E\nF\nMAR.TWI\n\n" + label + "\n");
-  ASSERT_TRUE(wait_for_file(folder / "chart.png", 20000)) << session.shown;
-  const std::size_t waiting_from = read_until(session, "Enter Graph Label ? " + label, 5000);
-  const std::string window = find_window(desktop, "Kestavo: MAR.TWI", 5000);
+  ASSERT_TRUE(answer_chart_questions(session, "E", "MAR.TWI", label)) << session.shown;
+  ASSERT_TRUE(wait_for_saved_chart(folder / "chart.png")) << session.shown;
+  const std::size_t waiting_from = read_until(session, "Enter Graph Label ? " + label);
+  const std::string window = find_window(desktop, "Kestavo: MAR.TWI");
   ASSERT_FALSE(window.empty());
-  const RgbImage before = window_screenshot(desktop, window);
+  const RgbImage chart =
+      scale_image(read_png((folder / "chart.png").string()), window_width, window_height);
+  const RgbImage before = screenshot_once(desktop, window, [&](const RgbImage& shown) {
+    return shown.rgb == chart.rgb;
+  });
 
-  // Waits until the window's picture changes from the one given.
-  auto changed_from = [&](const RgbImage& shown) {
-    RgbImage shot = shown;
-    for (int attempt = 0; attempt < 40 && shot.rgb == shown.rgb; ++attempt) {
-      usleep(50000);
-      shot = window_screenshot(desktop, window);
-    }
-    return shot;
-  };
   desktop_command(desktop, "xdotool windowfocus --sync " + window);
   desktop_command(desktop, "xdotool type --delay 30 ab");
-  RgbImage typed = changed_from(before);
-  for (int attempt = 0; attempt < 20 && lit_in_cell(typed, 1, 2) == lit_in_cell(before, 1, 2); ++attempt)
-    typed = changed_from(typed);
-  desktop_command(desktop, "xdotool key BackSpace");
-  const RgbImage rubbed_out = changed_from(typed);
-  // The "a" stands at row 1, column 1 over the chart; the "b" beside it is rubbed out again,
-  // leaving its cell blank.
+  // The "a" stands at row 1, column 1 over the chart, the "b" beside it.
+  const RgbImage typed = screenshot_once(desktop, window, [&](const RgbImage& shown) {
+    return lit_in_cell(shown, 1, 1) > lit_in_cell(before, 1, 1) + 5 &&
+           lit_in_cell(shown, 1, 2) != lit_in_cell(before, 1, 2);
+  });
   EXPECT_GT(lit_in_cell(typed, 1, 1), lit_in_cell(before, 1, 1) + 5);
   EXPECT_NE(lit_in_cell(typed, 1, 2), lit_in_cell(before, 1, 2));
+  // The "b" is rubbed out again, leaving its cell blank.
+  desktop_command(desktop, "xdotool key BackSpace");
+  const RgbImage rubbed_out = screenshot_once(desktop, window, [&](const RgbImage& shown) {
+    return lit_in_cell(shown, 1, 2) == 0;
+  });
   EXPECT_EQ(lit_in_cell(rubbed_out, 1, 1), lit_in_cell(typed, 1, 1));
   EXPECT_EQ(lit_in_cell(rubbed_out, 1, 2), 0);
 
   send(session, "\n");  // Enter in the terminal ends the wait as well
-  EXPECT_NE(read_until(session, "\fKestavo", 10000, waiting_from), std::string::npos);
-  EXPECT_TRUE(find_window(desktop, "Kestavo", 500).empty());
+  EXPECT_NE(read_until(session, "\fKestavo", waiting_from), std::string::npos);
+  EXPECT_TRUE(window_gone(desktop, "Kestavo"));
   EXPECT_EQ(finish_session(session), 0);
   stop_virtual_desktop(desktop);
 }
@@ -239,8 +241,10 @@ TEST(DisplayWindowWait, WithoutADesktopSaysSoAndGoesOnWithoutAWindow) {
                                           false,
                                           {},
                                           ""});
-  send(session, "C\nF\nMAR.TWI\n\n\n\n");
-  EXPECT_NE(read_until(session, "\fKestavo", 10000, 10), std::string::npos) << session.shown;
+  ASSERT_TRUE(answer_chart_questions(session, "C", "MAR.TWI", "")) << session.shown;
+  ASSERT_TRUE(wait_for_saved_chart(folder / "chart.png")) << session.shown;
+  send(session, "\n");  // the wait for Enter has begun
+  EXPECT_NE(read_until(session, "\fKestavo"), std::string::npos) << session.shown;
   EXPECT_EQ(finish_session(session), 0);
   EXPECT_TRUE(std::filesystem::exists(folder / "chart.png"));
   const std::string errors = read_file_bytes(folder / "errors.txt");
@@ -258,12 +262,12 @@ TEST(DisplayWindowModule, IsNotLoadedWithoutAWindow) {
                                           false,
                                           {},
                                           ""});
-  ASSERT_NE(read_until(session, "CGA or EGA", 10000), std::string::npos);
+  ASSERT_NE(read_until(session, "CGA or EGA"), std::string::npos);
   EXPECT_TRUE(program_maps(session, "libc.so")) << "the maps are read";
   EXPECT_FALSE(program_maps(session, "libSDL2")) << "at the first question";
   EXPECT_FALSE(program_maps(session, "kestavo-window")) << "at the first question";
   send(session, "E\nF\nMAR.TWI\n\nMarch 1990\n");
-  ASSERT_TRUE(wait_for_file(folder / "chart.png", 20000)) << session.shown;
+  ASSERT_TRUE(wait_for_saved_chart(folder / "chart.png")) << session.shown;
   EXPECT_FALSE(program_maps(session, "libSDL2")) << "at the chart's wait";
   EXPECT_EQ(finish_session(session), 0);
 }
@@ -286,7 +290,7 @@ TEST(DisplayWindowModule, ThatCannotBeLoadedIsLikeNoDesktop) {
                                             ""},
                                            (folder / "kestavo").string());
     send(session, "C\nF\nMAR.TWI\n\n\n\n");
-    EXPECT_NE(read_until(session, "\fKestavo", 10000, 10), std::string::npos) << session.shown;
+    EXPECT_NE(read_until(session, "\fKestavo"), std::string::npos) << session.shown;
     EXPECT_EQ(finish_session(session), 0);
     EXPECT_TRUE(std::filesystem::exists(folder / "chart.png"));
     const std::string errors = read_file_bytes(folder / "errors.txt");

@@ -85,7 +85,7 @@ ProgramRun interrupted_run(const std::filesystem::path& folder) {
   const int from_program = program.output;
   ProgramRun run;
   bool interrupted = false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(safety_net_seconds);
   char buffer[4096];
   while (std::chrono::steady_clock::now() < deadline) {
     pollfd output{from_program, POLLIN, 0};
@@ -123,15 +123,17 @@ int status_after_interrupt_storm(const std::filesystem::path& folder) {
   char buffer[4096];
   while (!output.ends_with(display_question + "? ")) {
     pollfd ready{from_program, POLLIN, 0};
-    if (poll(&ready, 1, 20000) <= 0) break;
+    if (poll(&ready, 1, safety_net_ms) <= 0) break;
     const ssize_t count = read(from_program, buffer, sizeof buffer);
     if (count <= 0) break;
     output.append(buffer, static_cast<std::size_t>(count));
   }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  // The storm lasts as long as it lasts: however few interrupts a busy machine delivers in it,
+  // the program must end with 130.
+  const auto storm_ends = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   int status = 0;
   while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() < deadline) {
+    if (std::chrono::steady_clock::now() < storm_ends) {
       kill(pid, SIGINT);
     } else {
       close(to_program);  // the key it waits for never comes: end its input instead

@@ -8,12 +8,11 @@
 
 namespace {
 
-constexpr int wait_ms = 10000;
-
-// Types the keys once the question is shown; returns where the question was found.
+// Types the keys once the line editor shows the question (it is then reading keys); returns
+// where the question ends.
 std::size_t answer(ProgramSession& session, const std::string& question, const std::string& keys,
                    std::size_t from) {
-  const std::size_t at = read_until(session, question, wait_ms, from);
+  const std::size_t at = read_until(session, question, from);
   EXPECT_NE(at, std::string::npos) << question;
   send(session, keys);
   return at + question.size();
@@ -35,7 +34,7 @@ TEST(SpineLineEditor, EditingKeysAndHistoryShapeTheReply) {
   from = answer(session, "Lat of observing site  ? ", "\x1b[A\r", from);
   from = answer(session, "Long (W = -)           ? ", "-84.4\r", from);
   answer(session, "Time Zone  EST = -5    ? ", "-5\r", from);
-  EXPECT_NE(read_until(session, "New name for Output file ? ", wait_ms, from), std::string::npos);
+  EXPECT_NE(read_until(session, "New name for Output file ? ", from), std::string::npos);
   EXPECT_EQ(finish_session(session), 0);
   EXPECT_EQ(read_file_bytes(settings.folder / "site.cfg"), "YaXbc\r\nYaXbc\r\n-84.4\r\n-5\r\n");
 }

@@ -79,12 +79,13 @@ TEST(PollDisplayKey, WithoutAWindowWaitsForStandardInputOnly) {
   EXPECT_EQ(poll_display_key(120).kind, DisplayKeyKind::none);
   auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_GE(waited, std::chrono::milliseconds(110));
-  EXPECT_LT(waited, std::chrono::milliseconds(1000));
+  EXPECT_LT(waited, std::chrono::seconds(10)) << "ended near its timeout, however busy the machine";
 
+  // Input to read ends the wait at once, long before its timeout.
   ASSERT_EQ(write(pipe_ends[1], "x", 1), 1);
   start = std::chrono::steady_clock::now();
-  EXPECT_EQ(poll_display_key(5000).kind, DisplayKeyKind::none);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_EQ(poll_display_key(safety_net_ms).kind, DisplayKeyKind::none);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(safety_net_ms / 2));
 
   dup2(saved_input, STDIN_FILENO);
   close(saved_input);

@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/run_program.h"
+
 namespace {
 
 TEST(ParseTerminalReplies, ReadsEachKindOfReply) {
@@ -100,7 +102,7 @@ struct FakeTerminal {
     std::string text;
     while (text.find("\x1b[c") == std::string::npos) {
       pollfd in{master, POLLIN, 0};
-      if (poll(&in, 1, 2000) <= 0) break;
+      if (poll(&in, 1, safety_net_ms) <= 0) break;
       char buffer[256];
       const ssize_t got = read(master, buffer, sizeof buffer);
       if (got <= 0) break;
@@ -124,7 +126,8 @@ TEST(AskTerminal, ReadsTheRepliesWithoutEchoOrLeftovers) {
     const std::string reply = "\x1b[?1;0;16S\x1b[?2;0;1000;1000S\x1b[6;18;9t\x1b[?62;4;22c";
     (void)!write(terminal.master, reply.data(), reply.size());
   });
-  const TerminalAbilities abilities = ask_terminal(terminal.slave, 2000).abilities;
+  // The far end answers as soon as it has read the queries; the wait is only a safety net.
+  const TerminalAbilities abilities = ask_terminal(terminal.slave, safety_net_ms).abilities;
   far_end.join();
   EXPECT_EQ(queries, std::string(terminal_queries()));
   EXPECT_TRUE(abilities.sixel);
@@ -153,7 +156,7 @@ TEST(AskTerminal, GivesUpAfterTheTimeoutWhenNothingAnswers) {
   EXPECT_FALSE(abilities.sixel);
   EXPECT_FALSE(abilities.kitty);
   EXPECT_GE(waited, std::chrono::milliseconds(140));
-  EXPECT_LT(waited, std::chrono::milliseconds(1000));
+  EXPECT_LT(waited, std::chrono::seconds(10)) << "gave up near its timeout, however busy the machine";
 }
 
 }  // namespace

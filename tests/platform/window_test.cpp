@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -49,9 +50,11 @@ GraphicsSurface chart_like_surface(ScreenMode mode) {
   return surface;
 }
 
-std::vector<DisplayKey> keys_typed(std::size_t count, int timeout_ms) {
+// The keys the window takes, once there are as many as the count (fewer when the safety net
+// runs out first).
+std::vector<DisplayKey> keys_typed(std::size_t count) {
   std::vector<DisplayKey> keys;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(safety_net_ms);
   while (keys.size() < count && std::chrono::steady_clock::now() < deadline) {
     const DisplayKey key = poll_display_key(20);
     if (key.kind != DisplayKeyKind::none) keys.push_back(key);
@@ -76,63 +79,67 @@ TEST_F(Window, OpensAtAWholeMultipleOf640By480TitledWithHowToGoOn) {
     const GraphicsSurface surface = chart_like_surface(mode);
     show_screen(surface);
     show_screen_for_wait(surface);
-    const std::string window = find_window(desktop(), "Kestavo: MAY.TWI - Enter to continue", 5000);
+    const std::string window = find_window(desktop(), "Kestavo: MAY.TWI - Enter to continue");
     ASSERT_FALSE(window.empty());
     // A 1600 by 1200 desktop holds twice 640 by 480: two window pixels a screen pixel across.
-    const RgbImage shot = window_screenshot(desktop(), window);
+    const RgbImage expected = scale_image(surface_image(surface), 1280, 960);
+    const RgbImage shot = screenshot_once(desktop(), window, [&](const RgbImage& shown) {
+      return shown.rgb == expected.rgb;
+    });
     ASSERT_EQ(shot.width, 1280);
     ASSERT_EQ(shot.height, 960);
-    EXPECT_TRUE(shot.rgb == scale_image(surface_image(surface), 1280, 960).rgb);
+    EXPECT_TRUE(shot.rgb == expected.rgb);
     show_screen(GraphicsSurface{});
-    EXPECT_TRUE(find_window(desktop(), "Kestavo", 300).empty()) << "closed in text mode";
+    EXPECT_TRUE(window_gone(desktop(), "Kestavo")) << "closed in text mode";
   }
+}
+
+// The screen scaled into the middle of a window of that size, black bars either side.
+RgbImage letterboxed(const GraphicsSurface& surface, int width, int height) {
+  const ImageRect rect = screen_rect_in(width, height);
+  const RgbImage scaled = scale_image(surface_image(surface), rect.width, rect.height);
+  RgbImage image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
+  for (int y = 0; y < rect.height; ++y)
+    std::copy_n(&scaled.rgb[static_cast<std::size_t>(y) * rect.width * 3], rect.width * 3,
+                &image.rgb[(static_cast<std::size_t>(y + rect.y) * width + rect.x) * 3]);
+  return image;
 }
 
 TEST_F(Window, LetterboxesWhenResized) {
   set_display_title("SUN.TWI");
   const GraphicsSurface surface = chart_like_surface(ScreenMode::cga);
   show_screen_for_wait(surface);
-  const std::string window = find_window(desktop(), "Kestavo: SUN.TWI", 5000);
+  const std::string window = find_window(desktop(), "Kestavo: SUN.TWI");
   ASSERT_FALSE(window.empty());
+  const ImageRect rect = screen_rect_in(1000, 500);  // 666 by 500 from x = 167
+  ASSERT_EQ(rect.x, 167);
+  ASSERT_EQ(rect.y, 0);
+  const RgbImage expected = letterboxed(surface, 1000, 500);
   desktop_command(desktop(), "xdotool windowsize " + window + " 1000 500");
+  // The window repaints at its new size while the wait takes its events.
   RgbImage shot;
-  for (int attempt = 0; attempt < 50 && shot.width != 1000; ++attempt) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(safety_net_ms);
+  while (shot.rgb != expected.rgb && std::chrono::steady_clock::now() < deadline) {
     poll_display_key(20);
     shot = window_screenshot(desktop(), window);
   }
   ASSERT_EQ(shot.width, 1000);
   ASSERT_EQ(shot.height, 500);
-  poll_display_key(50);  // the repaint after the new size
-  shot = window_screenshot(desktop(), window);
-  const ImageRect rect = screen_rect_in(1000, 500);  // 666 by 500 from x = 167
-  ASSERT_EQ(rect.x, 167);
-  const RgbImage expected = scale_image(surface_image(surface), rect.width, rect.height);
   int wrong = 0;
-  for (int y = 0; y < shot.height; ++y)
-    for (int x = 0; x < shot.width; ++x) {
-      const bool inside = x >= rect.x && x < rect.x + rect.width;
-      const std::uint8_t* seen = &shot.rgb[(static_cast<std::size_t>(y) * shot.width + x) * 3];
-      const std::uint8_t* want =
-          inside ? &expected.rgb[(static_cast<std::size_t>(y) * rect.width + x - rect.x) * 3]
-                 : nullptr;
-      for (int c = 0; c < 3; ++c)
-        if (seen[c] != (want ? want[c] : 0)) {
-          ++wrong;
-          break;
-        }
-    }
+  for (std::size_t i = 0; i < shot.rgb.size(); i += 3)
+    wrong += !std::equal(&shot.rgb[i], &shot.rgb[i] + 3, &expected.rgb[i]);
   EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Window, TakesTheKeysOfTheWait) {
   set_display_title("SUN.TWI");
   show_screen_for_wait(chart_like_surface(ScreenMode::ega));
-  const std::string window = find_window(desktop(), "Kestavo: SUN.TWI", 5000);
+  const std::string window = find_window(desktop(), "Kestavo: SUN.TWI");
   ASSERT_FALSE(window.empty());
   desktop_command(desktop(), "xdotool windowfocus --sync " + window);
   desktop_command(desktop(), "xdotool type --delay 20 'a7' && xdotool key --delay 20 "
                              "BackSpace Return KP_Enter Escape ctrl+c");
-  const std::vector<DisplayKey> keys = keys_typed(7, 5000);
+  const std::vector<DisplayKey> keys = keys_typed(7);
   const std::vector<DisplayKeyKind> expected = {
       DisplayKeyKind::character, DisplayKeyKind::character, DisplayKeyKind::backspace,
       DisplayKeyKind::enter,     DisplayKeyKind::enter,     DisplayKeyKind::closed,
@@ -147,12 +154,12 @@ TEST_F(Window, TakesTheKeysOfTheWait) {
 
 TEST_F(Window, EndsTheWaitWhenTheDesktopClosesIt) {
   show_screen_for_wait(chart_like_surface(ScreenMode::cga));
-  ASSERT_FALSE(find_window(desktop(), "Kestavo", 5000).empty());
+  ASSERT_FALSE(find_window(desktop(), "Kestavo").empty());
   SDL_Event close{};
   close.type = SDL_WINDOWEVENT;
   close.window.event = SDL_WINDOWEVENT_CLOSE;
   SDL_PushEvent(&close);
-  const std::vector<DisplayKey> keys = keys_typed(1, 2000);
+  const std::vector<DisplayKey> keys = keys_typed(1);
   ASSERT_EQ(keys.size(), 1u);
   EXPECT_EQ(keys[0].kind, DisplayKeyKind::closed);
 }

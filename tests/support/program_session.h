@@ -6,16 +6,21 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "tests/support/run_program.h"
 
 struct SessionSettings {
   std::vector<std::string> arguments;
@@ -104,11 +109,13 @@ inline ProgramSession start_session(const SessionSettings& settings,
   return session;
 }
 
-// Reads what the program shows until it holds the text after position from, or time is up.
-// Returns the position of the text, or npos.
-inline std::size_t read_until(ProgramSession& session, std::string_view text, int timeout_ms,
-                              std::size_t from = 0) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+namespace session_detail {
+
+// Reads what the program shows until it holds the text after position from, the program has
+// gone, or the deadline has passed. Returns the position of the text, or npos.
+inline std::size_t read_until_deadline(ProgramSession& session, std::string_view text,
+                                       std::chrono::steady_clock::time_point deadline,
+                                       std::size_t from) {
   for (;;) {
     if (session.on_terminal) session_detail::answer_queries(session);
     const std::size_t at = session.shown.find(text, from);
@@ -125,6 +132,12 @@ inline std::size_t read_until(ProgramSession& session, std::string_view text, in
   }
 }
 
+inline std::chrono::steady_clock::time_point after_ms(int ms) {
+  return std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+}
+
+}  // namespace session_detail
+
 // Whether a file whose path holds the text is mapped into the running program.
 inline bool program_maps(const ProgramSession& session, std::string_view text) {
   std::string maps;
@@ -137,19 +150,64 @@ inline bool program_maps(const ProgramSession& session, std::string_view text) {
   return maps.find(text) != std::string::npos;
 }
 
+// Reads what the program shows until it holds the text after position from. Returns the
+// position of the text, or npos when the program ended first (or hangs: the safety net).
+inline std::size_t read_until(ProgramSession& session, std::string_view text,
+                              std::size_t from = 0) {
+  return session_detail::read_until_deadline(session, text,
+                                             session_detail::after_ms(safety_net_ms), from);
+}
+
+// Whether the program shows the text after position from within the time given: for checking
+// that something does not happen while the program waits. (On a busy machine such a check
+// can only pass too easily, never fail by chance.)
+inline bool shows_within(ProgramSession& session, std::string_view text, int ms,
+                         std::size_t from = 0) {
+  return session_detail::read_until_deadline(session, text, session_detail::after_ms(ms), from) !=
+         std::string::npos;
+}
+
 inline void send(ProgramSession& session, std::string_view text) {
   (void)!write(session.input, text.data(), text.size());
 }
 
-// Ends the input (or hangs up the terminal), reads the rest and returns the exit status.
-inline int finish_session(ProgramSession& session, int timeout_ms = 10000) {
-  if (session.on_terminal) send(session, "\x04");  // Ctrl-D: end of input
-  else close(session.input);
-  read_until(session, std::string_view("\x01\x02never"), timeout_ms);
+// Whether the program reads its terminal key by key, as the line editor does at a prompt and
+// the chart's wait does: the terminal is out of its line mode.
+inline bool terminal_reads_keys(const ProgramSession& session) {
+  termios mode{};
+  return tcgetattr(session.input, &mode) == 0 && (mode.c_lflag & ICANON) == 0;
+}
+
+// Waits until the program reads its terminal key by key, reading what it shows meanwhile.
+// Keys sent then reach the program as keys, not as a line the terminal edits and echoes.
+// False when the program has gone, or hangs (the safety net).
+inline bool wait_until_reading_keys(ProgramSession& session) {
+  constexpr std::string_view never = "\x01\x02never";
+  constexpr int look_again_ms = 10;
+  const auto deadline = session_detail::after_ms(safety_net_ms);
+  while (!terminal_reads_keys(session)) {
+    if (session.ended || std::chrono::steady_clock::now() > deadline) return false;
+    session_detail::read_until_deadline(session, never, session_detail::after_ms(look_again_ms), 0);
+  }
+  return true;
+}
+
+// Ends the input while the program reads it: Ctrl-D on a terminal once the program reads keys
+// (the caller has seen the prompt it reads at), or the end of the pipe. Reads what the program
+// shows until it has gone and returns its exit status. Only a program that hangs is hung up
+// and killed, when the safety net runs out (status 128 + 9).
+inline int finish_session(ProgramSession& session) {
+  if (session.on_terminal) {
+    wait_until_reading_keys(session);
+    send(session, "\x04");  // Ctrl-D: end of input
+  } else {
+    close(session.input);
+  }
+  const auto deadline = session_detail::after_ms(safety_net_ms);
+  session_detail::read_until_deadline(session, std::string_view("\x01\x02never"), deadline, 0);
   if (session.on_terminal) close(session.input);
   else close(session.output);
   int status = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
   while (waitpid(session.pid, &status, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > deadline) {
       kill(session.pid, SIGKILL);
@@ -161,16 +219,17 @@ inline int finish_session(ProgramSession& session, int timeout_ms = 10000) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// Waits until the file exists and is no longer growing.
-inline bool wait_for_file(const std::filesystem::path& path, int timeout_ms) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-  std::error_code error;
-  std::uintmax_t size = 0;
+// Waits until the saved chart is a whole PNG file: the PNG signature, and the closing IEND
+// chunk at its end. False when the safety net runs out first.
+inline bool wait_for_saved_chart(const std::filesystem::path& path) {
+  constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+  constexpr std::string_view closing_chunk{"\0\0\0\0IEND\xae\x42\x60\x82", 12};
+  const auto deadline = session_detail::after_ms(safety_net_ms);
   while (std::chrono::steady_clock::now() < deadline) {
-    const std::uintmax_t now = std::filesystem::file_size(path, error);
-    if (!error && now > 0 && now == size) return true;
-    size = error ? 0 : now;
-    usleep(50000);
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (bytes.starts_with(signature) && bytes.ends_with(closing_chunk)) return true;
+    usleep(20000);
   }
   return false;
 }
@@ -179,17 +238,17 @@ inline bool wait_for_file(const std::filesystem::path& path, int timeout_ms) {
 // all its nights and the label, each typed once its question is shown. False when a question
 // did not come.
 inline bool answer_chart_questions(ProgramSession& session, const std::string& display_kind,
-                                   const std::string& file, const std::string& label,
-                                   int timeout_ms = 10000) {
+                                   const std::string& file, const std::string& label) {
   const std::string enter = session.on_terminal ? "\r" : "\n";
   const std::pair<const char*, std::string> dialogue[] = {
       {"CGA or EGA", display_kind}, {"F for file", "F"}, {"Filename to Graph", file},
       {"Number of days", ""},       {"Enter Graph Label", label}};
   std::size_t from = 0;
   for (const auto& [question, reply] : dialogue) {
-    from = read_until(session, question, timeout_ms, from);
+    from = read_until(session, question, from);
     if (from == std::string::npos) return false;
-    read_until(session, "? ", timeout_ms, from);
+    from = read_until(session, "? ", from);
+    if (from == std::string::npos) return false;
     send(session, reply + enter);
   }
   return true;

@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+// How long a test waits at most for the program, or for a state it reaches: only a safety net
+// against a program that hangs. Every wait ends as soon as its state is there, however busy
+// the machine is.
+constexpr int safety_net_seconds = 60;
+constexpr int safety_net_ms = safety_net_seconds * 1000;
+
 struct ProgramRun {
   std::string output;  // standard output, byte for byte
   std::string errors;  // standard error
@@ -17,7 +23,8 @@ std::filesystem::path fresh_test_folder();
 // Starts kestavo with the arguments in the folder, writes the input, closes standard input and
 // waits for the end (killed after timeout_seconds).
 ProgramRun run_program(const std::vector<std::string>& arguments, const std::string& input,
-                       const std::filesystem::path& folder, int timeout_seconds = 30);
+                       const std::filesystem::path& folder,
+                       int timeout_seconds = safety_net_seconds);
 
 std::string read_file_bytes(const std::filesystem::path& path);
 void write_file_bytes(const std::filesystem::path& path, const std::string& bytes);

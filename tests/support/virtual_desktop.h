@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "gfx/png_image.h"
+#include "tests/support/run_program.h"
 
 struct VirtualDesktop {
   pid_t server = -1;
@@ -45,7 +46,7 @@ inline VirtualDesktop start_virtual_desktop(int width, int height) {
   std::string number;
   pollfd in{ready[0], POLLIN, 0};
   char c = 0;
-  while (poll(&in, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+  while (poll(&in, 1, safety_net_ms) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
   close(ready[0]);
   if (number.empty()) {
     kill(pid, SIGTERM);
@@ -77,22 +78,44 @@ inline std::string desktop_command(const VirtualDesktop& desktop, const std::str
   return output;
 }
 
-// The id of the first window whose title contains the text, waiting up to timeout_ms; empty
-// when there is none. (Titles are read as _NET_WM_NAME: xdotool's own name search cannot read
-// the WM_NAME that SDL writes in a UTF-8 locale.)
-inline std::string find_window(const VirtualDesktop& desktop, const std::string& title,
-                               int timeout_ms) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-  do {
-    const std::string ids = desktop_command(desktop, "xdotool search --onlyvisible --class ''");
-    for (std::size_t at = 0, end; (end = ids.find('\n', at)) != std::string::npos; at = end + 1) {
-      const std::string id = ids.substr(at, end - at);
-      if (desktop_command(desktop, "xdotool getwindowname " + id).find(title) != std::string::npos)
-        return id;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  } while (std::chrono::steady_clock::now() < deadline);
+namespace desktop_detail {
+
+// The id of the first visible window whose title contains the text; empty when there is none.
+// (Titles are read as _NET_WM_NAME: xdotool's own name search cannot read the WM_NAME that SDL
+// writes in a UTF-8 locale.)
+inline std::string window_titled(const VirtualDesktop& desktop, const std::string& title) {
+  const std::string ids = desktop_command(desktop, "xdotool search --onlyvisible --class ''");
+  for (std::size_t at = 0, end; (end = ids.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string id = ids.substr(at, end - at);
+    if (desktop_command(desktop, "xdotool getwindowname " + id).find(title) != std::string::npos)
+      return id;
+  }
   return {};
+}
+
+constexpr auto look_again = std::chrono::milliseconds(50);
+
+}  // namespace desktop_detail
+
+// The id of the first window whose title contains the text, once there is one; empty when the
+// safety net runs out first.
+inline std::string find_window(const VirtualDesktop& desktop, const std::string& title) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(safety_net_ms);
+  for (;;) {
+    const std::string id = desktop_detail::window_titled(desktop, title);
+    if (!id.empty() || std::chrono::steady_clock::now() > deadline) return id;
+    std::this_thread::sleep_for(desktop_detail::look_again);
+  }
+}
+
+// Waits until no window's title contains the text; false when the safety net runs out first.
+inline bool window_gone(const VirtualDesktop& desktop, const std::string& title) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(safety_net_ms);
+  while (!desktop_detail::window_titled(desktop, title).empty()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(desktop_detail::look_again);
+  }
+  return true;
 }
 
 // An X window dump of a 24-bit TrueColor window (what xwd writes on Xvfb) as an image.
@@ -124,4 +147,18 @@ inline RgbImage image_of_window_dump(const std::string& dump) {
 
 inline RgbImage window_screenshot(const VirtualDesktop& desktop, const std::string& window) {
   return image_of_window_dump(desktop_command(desktop, "xwd -silent -id " + window));
+}
+
+// Screenshots of the window until one shows what the test waits for, which it returns; the
+// last one taken when the safety net runs out first. (A window shows what a program drew
+// once the desktop has carried out its drawing requests, which takes a moment on a busy
+// machine.)
+template <typename Shows>
+RgbImage screenshot_once(const VirtualDesktop& desktop, const std::string& window, Shows shows) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(safety_net_ms);
+  for (;;) {
+    RgbImage shot = window_screenshot(desktop, window);
+    if (shows(shot) || std::chrono::steady_clock::now() > deadline) return shot;
+    std::this_thread::sleep_for(desktop_detail::look_again);
+  }
 }
