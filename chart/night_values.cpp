@@ -11,6 +11,7 @@ namespace {
 // has one or two digits: the text then starts at the label's first digit.
 constexpr std::size_t day_digits_length = 2;
 constexpr std::string_view morning_mark = "a.";
+constexpr std::string_view afternoon_mark = "p.";
 constexpr std::string_view setting_mark_letter = "S";
 constexpr float noon_to_midnight_hours = 12;
 
@@ -47,7 +48,8 @@ std::array<std::size_t, 2> moon_sets_positions() {
   return {column, column + 1};
 }
 
-// " a.m." shows "a." from one column before the half's first column, or from that column.
+// " a.m." shows "a." (" p.m." shows "p.") from one column before the half's first column, or
+// from that column.
 std::array<std::size_t, 2> morning_mark_positions() {
   const auto column = static_cast<std::size_t>(record_fields[moon_event_half_field].column);
   return {column - 1, column};
@@ -59,6 +61,16 @@ float shifted_for_morning(std::string_view text, float moon_time, std::size_t sh
     if (part(text, position + shift, morning_mark.size()) == morning_mark &&
         moon_time < noon_to_midnight_hours)
       moon_time += noon_to_midnight_hours;
+  return moon_time;
+}
+
+// A moon time of 12.xx with " p.m." is the hour after noon, 0 to 1 hours after it: before the
+// chart's top, not past midnight.
+float shifted_for_noon_hour(std::string_view text, float moon_time, std::size_t shift) {
+  for (std::size_t position : morning_mark_positions())
+    if (part(text, position + shift, afternoon_mark.size()) == afternoon_mark &&
+        moon_time >= noon_to_midnight_hours)
+      return moon_time - noon_to_midnight_hours;
   return moon_time;
 }
 
@@ -80,7 +92,8 @@ NightValues night_values(std::string_view record_text) {
   values.twilight_end_pm = field_number(record_text, twilight_end_field, shift);
   values.twilight_begin_am = field_number(record_text, twilight_begin_field, shift);
   values.moon_sets = moon_sets(record_text, shift);
-  values.moon_time = shifted_for_morning(
-      record_text, field_number(record_text, moon_event_time_field, shift), shift);
+  const float moon_time = field_number(record_text, moon_event_time_field, shift);
+  values.moon_time = shifted_for_noon_hour(record_text,
+                                           shifted_for_morning(record_text, moon_time, shift), shift);
   return values;
 }

@@ -10,7 +10,8 @@ struct NightValues {
   float sunrise_am = 0;         // clock hours
   float twilight_end_pm = 0;    // hours after noon
   float twilight_begin_am = 0;  // clock hours
-  float moon_time = 0;          // hours after noon; a morning time is shifted past midnight (13-24)
+  float moon_time = 0;          // hours after noon; a morning time is shifted past midnight
+                                // (13-24), a time in the hour after noon (12.xx p.m.) is 0-1
   bool moon_sets = false;       // true: the moon sets at moon_time; false: it rises then
 };
 

@@ -69,6 +69,8 @@ TEST(NightValues, MoonEventAndMorningShift) {
       {"day 5, setting", 5, "  S", 10.5, " p.m.", true, 10.5f},
       {"day 25, setting in the morning", 25, "  S", 1.75, " a.m.", true, 13.7f},
       {"day 25, setting at 12.xx p.m. written as a.m.", 25, "  S", 12.25, " a.m.", true, 12.2f},
+      {"day 5, setting at 12:30 p.m., before the chart's top", 5, "  S", 12.5, " p.m.", true, 0.5f},
+      {"day 5, rising at 12:15 p.m.", 5, "  R", 12.25, " p.m.", false, 0.25f},
   };
   for (const Row& row : rows) {
     ReportLineValues line;

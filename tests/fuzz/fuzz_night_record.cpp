@@ -63,7 +63,7 @@ bool near(double read, double written, double tolerance) {
 
 // The chart reads back what a record of values like the report's holds: the moon's event, and
 // the times with two decimals after a one-digit day label, one (cut off) after a longer one;
-// a morning moon time 12 hours on.
+// a morning moon time 12 hours on, one in the hour after noon (12.xx p.m.) 12 hours back.
 void check_read_back(const NightRecord& record, const std::string& line) {
   const std::size_t leading_blanks = line.find_first_not_of(' ');
   const NightValues values = night_values(std::string_view(line).substr(leading_blanks));
@@ -78,7 +78,7 @@ void check_read_back(const NightRecord& record, const std::string& line) {
   if (record.moon_event_half == " a.m.")
     FUZZ_CHECK(near(moon, written, tolerance) || near(moon - 12, written, tolerance));
   else
-    FUZZ_CHECK(near(moon, written, tolerance));
+    FUZZ_CHECK(near(moon, written, tolerance) || near(moon + 12, written, tolerance));
 }
 
 // The values of any text: finite numbers and at most two day digits, or "Overflow".
