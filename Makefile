@@ -3,8 +3,9 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SANITIZED_BUILD ?= build-sanitize
+BENCH_BUILD ?= build-bench
 
-.PHONY: run test build build-sanitize setup clean
+.PHONY: run test bench build build-sanitize setup clean
 
 setup:
 	@scripts/setup.sh
@@ -24,6 +25,13 @@ test: build build-sanitize
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@cd $(SANITIZED_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
+
+# The benchmark suite in a Release build, then PyEphem timed against compute_night().
+bench: setup
+	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target kestavo_benchmarks
+	@$(BENCH_BUILD)/bench/kestavo_benchmarks --benchmark_counters_tabular=true
+	@/usr/bin/python3 bench/compare_pyephem.py $(BENCH_BUILD)/bench/kestavo_benchmarks
 
 clean:
 	@rm -rf $(BUILD) $(SANITIZED_BUILD)
