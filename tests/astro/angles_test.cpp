@@ -126,8 +126,9 @@ TEST(Angles, ReduceAngleGivesTheBitsOfTheWholeRemainderForEveryKindOfValue) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float infinity = std::numeric_limits<float>::infinity();
   // 360 and 24 are the ranges of use; the others are any range above 0, down to a subnormal,
-  // up to infinity.
-  for (float range : {360.0f, 24.0f, 15.0f, 1.0f, 0.1f, 1e-40f, 7e37f, 3.4e38f, infinity}) {
+  // up to infinity, and ranges outside the contract (0, below 0, not a number).
+  for (float range : {360.0f, 24.0f, 15.0f, 1.0f, 0.1f, 1e-40f, 7e37f, 3.4e38f, infinity, 0.0f,
+                      -360.0f, nan}) {
     for (float value : values_to_reduce(range))
       ASSERT_EQ(bits_of(reduce_angle(value, range)), bits_of(reduced_by_remainder(value, range)))
           << std::hexfloat << value << " in " << range;
