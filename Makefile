@@ -9,7 +9,9 @@ FUZZ_SECONDS ?= 60
 # The builds inside a build (the plain build's libFuzzer targets) share its number of jobs.
 export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
 
-.PHONY: run test build build-sanitize fuzz setup clean
+BENCH_BUILD ?= build-bench
+
+.PHONY: run test bench build build-sanitize fuzz setup clean
 
 setup:
 	@scripts/setup.sh
@@ -36,5 +38,12 @@ fuzz: setup
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target kestavo_fuzzers
 	@FUZZ_JOBS=$(JOBS) tests/fuzz/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)/runs $(FUZZ_BUILD)/tests/fuzz/fuzz_*
 
+# The benchmark suite in a Release build, then PyEphem timed against compute_night().
+bench: setup
+	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target kestavo_benchmarks
+	@$(BENCH_BUILD)/bench/kestavo_benchmarks --benchmark_counters_tabular=true
+	@/usr/bin/python3 bench/compare_pyephem.py $(BENCH_BUILD)/bench/kestavo_benchmarks
+
 clean:
-	@rm -rf $(BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD)
+	@rm -rf $(BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

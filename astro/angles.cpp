@@ -1,12 +1,16 @@
 #include "astro/angles.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
 // A quarter turn and a half turn in radians, formed from the arctangent at full precision.
 double quarter_turn() { return 2 * std::atan(1.0); }
 double half_turn() { return 4 * std::atan(1.0); }
+
+// Whole ranges that reduce_far_angle() takes off by a product, exactly: 2^29.
+constexpr double exact_turns_limit = 536870912;
 
 }  // namespace
 
@@ -17,12 +21,24 @@ float arc_sine(float x) {
 
 float arc_cosine(float x) { return static_cast<float>(quarter_turn() - arc_sine(x)); }
 
-float reduce_angle(float value, float range) {
+float reduce_far_angle(float value, float range) {
   if (!std::isfinite(value)) return range;
-  // All whole ranges come off at once and exactly, leaving a value in (-range, range), so that
-  // no value is too large to reduce; for the values the routines reduce this is what taking
-  // off one range after another gives. Then 0 becomes range and a value below 0 comes up.
-  float w = static_cast<float>(std::fmod(double{value}, double{range}));
+  const double v = value;
+  const double r = range;
+  // Up to 2^29 whole ranges come off exactly in double: the product of a whole number below
+  // 2^29 and a single (24 bits) fits 53 bits, and the remainder of a single at least one range
+  // in size is a whole number of the range's last bit, smaller than the range. The count is
+  // the quotient cut toward 0, which leaves the remainder in (-range, range); below 0 (a value
+  // below 0, or a quotient rounded up to a whole number) one range goes back on, exactly.
+  const double quotient = v / r;
+  if (range > 0 && std::fabs(quotient) < exact_turns_limit) {
+    double w = v - static_cast<std::int32_t>(quotient) * r;
+    if (w < 0) w += r;
+    return w == 0 ? range : static_cast<float>(w);
+  }
+  // Beyond that all whole ranges come off at once and exactly, leaving a value in
+  // (-range, range). Then 0 becomes range and a value below 0 comes up.
+  float w = static_cast<float>(std::fmod(v, r));
   if (w <= 0) w = static_cast<float>(double{w} + range);
   return w;
 }

@@ -12,7 +12,27 @@ float arc_sine(float x);
 float arc_cosine(float x);
 // v brought into (0, range] by whole ranges (range 360 for degrees, 24 for hours); a value that
 // is not finite gives range.
-float reduce_angle(float value, float range);
+inline float reduce_angle(float value, float range);
 // Direction of the point (x, y), radians in (-pi/2, 3pi/2): arctangent(y / x), plus pi when x is
 // 0 or below; for x exactly 0 the direction straight up (pi/2) or down (3pi/2).
 float quadrant_arctangent(float y, float x);
+
+// Values beyond twice the range either way, and values that are not finite: reduce_angle()'s
+// slower part.
+float reduce_far_angle(float value, float range);
+
+// Most values the routines reduce lie within two ranges of (0, range]: one whole range at most
+// comes off or on, exactly in double, and a value at or below 0 then takes one range more,
+// rounded to single precision as the sum is stored. -2 ranges itself goes the far way, which
+// takes it to range.
+inline float reduce_angle(float value, float range) {
+  const double r = range;
+  double w = value;
+  if (!(w > -2 * r && w <= 2 * r)) return reduce_far_angle(value, range);
+  if (w > r)
+    w -= r;
+  else if (w <= -r)
+    w += r;
+  if (w <= 0) w += r;
+  return static_cast<float>(w);
+}

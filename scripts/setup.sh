@@ -6,6 +6,7 @@ packages=(
   libedit-dev libpng-dev libsdl2-dev libsixel-dev liberfa-dev
   console-setup-linux
   googletest libgtest-dev libgmock-dev
+  libbenchmark-dev
   xvfb xdotool x11-apps xterm
   python3 python3-ephem
   clang libclang-rt-14-dev

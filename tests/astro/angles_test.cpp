@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -79,6 +82,61 @@ TEST(Angles, ReduceAngleEndsForHugeAndNonFiniteValues) {
   }
   EXPECT_EQ(reduce_angle(std::numeric_limits<float>::infinity(), 360), 360);
   EXPECT_EQ(reduce_angle(std::numeric_limits<float>::quiet_NaN(), 24), 24);
+}
+
+// The reduction as the remainder of all whole ranges at once (the C library's fmod), then 0 and
+// below brought up by one range: what the faster ways of reduce_angle() give bit for bit.
+float reduced_by_remainder(float value, float range) {
+  if (!std::isfinite(value)) return range;
+  float w = static_cast<float>(std::fmod(double{value}, double{range}));
+  if (w <= 0) w = static_cast<float>(double{w} + range);
+  return w;
+}
+
+std::uint32_t bits_of(float x) { return std::bit_cast<std::uint32_t>(x); }
+
+// Every kind of value for a range: a stride through all 2^32 bit patterns (both signs, every
+// exponent, subnormals, infinities, NaNs), the values around whole multiples of the range near
+// 0, near the two-range bound and up to far beyond the 2^29 ranges taken off by a product, and
+// the values next to 0.
+std::vector<float> values_to_reduce(float range) {
+  std::vector<float> values;
+  for (std::uint64_t pattern = 0; pattern < (std::uint64_t{1} << 32); pattern += 4093)
+    values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(pattern)));
+  const auto add_neighbours = [&](double centre) {
+    if (!(std::fabs(centre) <= std::numeric_limits<float>::max())) return;  // no single
+    float x = static_cast<float>(centre);
+    for (int i = 0; i < 3; ++i) x = std::nextafter(x, -HUGE_VALF);
+    for (int i = 0; i < 7; ++i, x = std::nextafter(x, HUGE_VALF)) {
+      values.push_back(x);
+      values.push_back(-x);
+    }
+  };
+  for (int k = 0; k <= 8; ++k) add_neighbours(k * double{range});
+  for (double k = 3; k < 1e12; k *= 1.7) add_neighbours(std::floor(k) * range);
+  for (double k = (1 << 29) - 4; k <= (1 << 29) + 4; ++k) add_neighbours(k * range);
+  add_neighbours(std::numeric_limits<float>::max());
+  for (float tiny : {std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
+                     1e-9f, 1e-30f})
+    add_neighbours(tiny);
+  return values;
+}
+
+TEST(Angles, ReduceAngleGivesTheBitsOfTheWholeRemainderForEveryKindOfValue) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float infinity = std::numeric_limits<float>::infinity();
+  // 360 and 24 are the ranges of use; the others are any range above 0, down to a subnormal,
+  // up to infinity, and ranges outside the contract (0, below 0, not a number).
+  for (float range : {360.0f, 24.0f, 15.0f, 1.0f, 0.1f, 1e-40f, 7e37f, 3.4e38f, infinity, 0.0f,
+                      -360.0f, nan}) {
+    for (float value : values_to_reduce(range))
+      ASSERT_EQ(bits_of(reduce_angle(value, range)), bits_of(reduced_by_remainder(value, range)))
+          << std::hexfloat << value << " in " << range;
+  }
+  for (float value : {0.0f, -0.0f, 360.0f, -720.0f, 1e12f, infinity, -infinity, nan, -nan})
+    for (float range : {360.0f, 24.0f})
+      EXPECT_EQ(bits_of(reduce_angle(value, range)), bits_of(reduced_by_remainder(value, range)))
+          << std::hexfloat << value << " in " << range;
 }
 
 TEST(Angles, QuadrantArctangentPlacesTheDirectionInItsHalfTurn) {

@@ -1,0 +1,25 @@
+#pragma once
+// The nights the benchmarks work on: the three sites of the ephemeris comparison
+// (tests/ephemeris/compare_with_ephemeris.py), every night of 1950, 1990, 2026 and 2100 at each;
+// bench/compare_pyephem.py times PyEphem on the same sites and nights. And a night's record
+// read back as the chart reads it.
+#include <vector>
+
+#include "astro/calendar_date.h"
+#include "astro/day_number.h"
+#include "chart/night_values.h"
+#include "night/night_record.h"
+#include "night/night_site.h"
+
+struct BenchNight {
+  NightSite site;
+  CalendarDate date;      // the night's local date, the day a running count from January 1
+  DayNumber day_number;   // of 0 h on that date
+};
+
+// The 3 sites x 4 years x 365 nights, site by site, year by year, night by night.
+std::vector<BenchNight> bench_nights();
+
+// The record's text as the report writes it, read back as the chart reads a line of the report
+// file (less its leading blanks).
+NightValues record_read_back(const NightRecord& record);
