@@ -40,10 +40,23 @@ void change_screen_mode(Console& console, ScreenMode mode) {
   show_screen(console.screen);
 }
 
+// Whether the text is all ASCII: one byte a character.
+bool is_ascii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 void put_screen_text(Console& console, std::string_view text) {
   GraphicsSurface& surface = console.screen;
   const bool text_mode = surface.mode == ScreenMode::text;
   if (text_mode) check_interrupt("writing to the console");
+  // The common case, a text that fits on the row, goes out as it is.
+  if (text_mode && surface.text_column + static_cast<int>(text.size()) <= console_columns + 1 &&
+      is_ascii(text)) {
+    write_console_bytes(text);
+    surface.text_column += static_cast<int>(text.size());
+    return;
+  }
   std::string output;
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t length = character_length(text, start);
