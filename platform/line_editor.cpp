@@ -1,12 +1,12 @@
 #include "platform/line_editor.h"
 
-#include <histedit.h>
-
 #include <cstdlib>
 #include <cwchar>
+#include <iostream>
 #include <optional>
 
 #include "base/failure.h"
+#include "platform/system_libraries.h"
 #include "platform/terminal.h"
 
 namespace {
@@ -29,6 +29,7 @@ struct LineEditor {
   History* history = nullptr;
   std::string prompt;
   std::optional<KeyboardInterrupt> interrupt;  // what ended the last line: Ctrl-C or a signal
+  bool said_plain = false;  // standard error has been told that libedit cannot be loaded
 };
 
 LineEditor& line_editor() {
@@ -61,36 +62,54 @@ int read_editor_character(EditLine*, wchar_t* character) {
 
 void end_line_editor() {
   LineEditor& state = line_editor();
-  if (state.editor != nullptr) el_end(state.editor);
-  if (state.history != nullptr) history_end(state.history);
+  const LibEdit& edit = *libedit().functions;
+  if (state.editor != nullptr) edit.end_editor.call(state.editor);
+  if (state.history != nullptr) edit.end_history.call(state.history);
   state = {};
 }
 
-EditLine* started_editor() {
+EditLine* started_editor(const LibEdit& edit) {
   LineEditor& state = line_editor();
   if (state.editor != nullptr) return state.editor;
-  state.editor = el_init("kestavo", stdin, stdout, stderr);
-  state.history = history_init();
+  state.editor = edit.start_editor.call("kestavo", stdin, stdout, stderr);
+  state.history = edit.start_history.call();
   HistEvent event;
-  history(state.history, &event, H_SETSIZE, remembered_replies);
-  el_set(state.editor, EL_EDITOR, "emacs");
-  el_set(state.editor, EL_PROMPT, current_prompt);
-  el_set(state.editor, EL_HIST, history, state.history);
-  el_set(state.editor, EL_GETCFN, read_editor_character);
-  for (const auto& [keys, command] : key_bindings) el_set(state.editor, EL_BIND, keys, command, nullptr);
+  edit.use_history.call(state.history, &event, H_SETSIZE, remembered_replies);
+  edit.set_editor.call(state.editor, EL_EDITOR, "emacs");
+  edit.set_editor.call(state.editor, EL_PROMPT, current_prompt);
+  edit.set_editor.call(state.editor, EL_HIST, edit.use_history.call, state.history);
+  edit.set_editor.call(state.editor, EL_GETCFN, read_editor_character);
+  for (const auto& [keys, command] : key_bindings)
+    edit.set_editor.call(state.editor, EL_BIND, keys, command, nullptr);
   std::atexit(end_line_editor);
   return state.editor;
+}
+
+// Without libedit the prompt is written and the line read as from a script; the terminal
+// itself echoes it and lets it be rubbed out. Standard error is told why, once.
+std::optional<std::string> read_plain_reply_line(std::string_view prompt, std::string_view where,
+                                                 const std::string& why) {
+  LineEditor& state = line_editor();
+  if (!state.said_plain)
+    std::cerr << "kestavo: cannot load the line editor (" << why
+              << "); replies are read as plain lines\n";
+  state.said_plain = true;
+  write_console_bytes(prompt);
+  return read_input_line(where);
 }
 
 }  // namespace
 
 std::optional<std::string> edit_reply_line(std::string_view prompt, std::string_view where) {
-  EditLine* editor = started_editor();
+  const LoadedFunctions<LibEdit>& loaded = libedit();
+  if (!loaded.functions) return read_plain_reply_line(prompt, where, loaded.error);
+  const LibEdit& edit = *loaded.functions;
+  EditLine* editor = started_editor(edit);
   LineEditor& state = line_editor();
   state.prompt = prompt;
   state.interrupt.reset();
   int count = 0;
-  const char* line = el_gets(editor, &count);
+  const char* line = edit.read_line.call(editor, &count);
   if (line == nullptr) {
     if (state.interrupt) {
       KeyboardInterrupt interrupt = *state.interrupt;
@@ -103,7 +122,7 @@ std::optional<std::string> edit_reply_line(std::string_view prompt, std::string_
   if (!reply.empty() && reply.back() == '\n') reply.pop_back();
   if (!reply.empty()) {
     HistEvent event;
-    history(state.history, &event, H_ENTER, reply.c_str());
+    edit.use_history.call(state.history, &event, H_ENTER, reply.c_str());
   }
   return reply;
 }

@@ -1,10 +1,11 @@
 #include "platform/terminal_image.h"
 
-#include <sixel.h>
-
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/system_libraries.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ ImageRect terminal_image_rect(const TerminalGrid& grid, ImageLimit limit) {
 bool sixel_fits(const ImageRect& rect, ImageLimit limit) {
   const ImageLimit known{limit.width > 0 ? limit.width : unreported_sixel_limit.width,
                          limit.height > 0 ? limit.height : unreported_sixel_limit.height};
-  return rect.width <= known.width && rect.height <= known.height;
+  return rect.width <= known.width && rect.height <= known.height &&
+         libsixel().functions.has_value();
 }
 
 PaletteImage indexed_image(const RgbImage& image, int most_colours) {
@@ -125,6 +127,8 @@ PaletteImage indexed_image(const RgbImage& image, int most_colours) {
 
 std::string sixel_image_text(const GraphicsSurface& surface, int width, int height,
                              int colour_registers) {
+  const std::optional<LibSixel>& sixel = libsixel().functions;
+  if (!sixel) return {};
   PaletteImage image = scaled_surface(surface, width, height, colour_registers);
   // libsixel wants a palette of at least two colours.
   while (image.palette.size() < 2) image.palette.push_back({});
@@ -134,19 +138,19 @@ std::string sixel_image_text(const GraphicsSurface& surface, int width, int heig
   std::string text;
   sixel_output_t* output = nullptr;
   sixel_dither_t* dither = nullptr;
-  if (SIXEL_FAILED(sixel_output_new(&output, append_sixel_text, &text, nullptr)))
+  if (SIXEL_FAILED(sixel->output_new.call(&output, append_sixel_text, &text, nullptr)))
     return {};
-  if (SIXEL_FAILED(sixel_dither_new(&dither, static_cast<int>(image.palette.size()), nullptr))) {
-    sixel_output_unref(output);
+  if (SIXEL_FAILED(sixel->dither_new.call(&dither, static_cast<int>(image.palette.size()), nullptr))) {
+    sixel->output_unref.call(output);
     return {};
   }
-  sixel_output_set_8bit_availability(output, 0);  // ESC P ... ESC \, not C1 controls
-  sixel_output_set_palette_type(output, SIXEL_PALETTETYPE_RGB);
-  sixel_dither_set_palette(dither, palette.data());
-  sixel_dither_set_pixelformat(dither, SIXEL_PIXELFORMAT_PAL8);
-  const SIXELSTATUS status = sixel_encode(image.indices.data(), width, height, 8, dither, output);
-  sixel_dither_unref(dither);
-  sixel_output_unref(output);
+  sixel->output_set_8bit_availability.call(output, 0);  // ESC P ... ESC \, not C1 controls
+  sixel->output_set_palette_type.call(output, SIXEL_PALETTETYPE_RGB);
+  sixel->dither_set_palette.call(dither, palette.data());
+  sixel->dither_set_pixelformat.call(dither, SIXEL_PIXELFORMAT_PAL8);
+  const SIXELSTATUS status = sixel->encode.call(image.indices.data(), width, height, 8, dither, output);
+  sixel->dither_unref.call(dither);
+  sixel->output_unref.call(output);
   return SIXEL_FAILED(status) ? std::string{} : text;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Images for terminals with an image protocol: sixel (encoded by libsixel) and the kitty
-// graphics protocol (a palette PNG sent in base64 pieces). Both show the screen at 4:3 by the
-// sharp rule of screen_scaling.h, sized to the terminal's cell grid.
+// Images for terminals with an image protocol: sixel (encoded by libsixel, loaded when the
+// first sixel image is made) and the kitty graphics protocol (a palette PNG sent in base64
+// pieces). Both show the screen at 4:3 by the sharp rule of screen_scaling.h, sized to the
+// terminal's cell grid.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,15 +35,16 @@ constexpr ImageLimit unreported_sixel_limit{1000, 1000};
 // multiple of 640 wide and of 480 high (cut to the height there is on a short terminal); where
 // it is narrower, the 4:3 screen fitted in. Its height is a whole number of six-pixel bands.
 ImageRect terminal_image_rect(const TerminalGrid& grid, ImageLimit limit = {});
-// Whether a terminal with this limit shows a sixel image of the rect's size: an unreported
-// limit is taken as unreported_sixel_limit.
+// Whether a terminal with this limit shows a sixel image of the rect's size (an unreported
+// limit is taken as unreported_sixel_limit) and libsixel can be loaded to make it.
 bool sixel_fits(const ImageRect& rect, ImageLimit limit);
 // The image in at most most_colours colours (1 to 256): its own colours when it has no more,
 // else its commonest ones, each other colour shown as the nearest of those. The palette is in
 // order of how often a colour is seen, the commonest first.
 PaletteImage indexed_image(const RgbImage& image, int most_colours);
 // The surface scaled to width by height as one sixel image, in at most colour_registers
-// colours (the terminal's sixel colour registers, 256 at most).
+// colours (the terminal's sixel colour registers, 256 at most); empty when libsixel cannot be
+// loaded or fails.
 std::string sixel_image_text(const GraphicsSurface& surface, int width, int height,
                              int colour_registers);
 // The surface scaled to width by height as a kitty graphics image with the given id, placed

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -241,5 +242,47 @@ TEST(DisplaySixelLimit, UnreportedAndTooLargeGivesTheTextPicture) {
   EXPECT_NE(read_until(session, "CGA or EGA  (C or E)   ? ", hinted), std::string::npos);
   EXPECT_EQ(finish_session(session), 0);
 }
+
+// libsixel is loaded when the first sixel image is made, not before; where it cannot be loaded
+// (a broken libsixel.so.1 is found first) the sixel terminal gets the text picture instead.
+class DisplaySixelEncoder : public ::testing::TestWithParam<bool> {};
+
+TEST_P(DisplaySixelEncoder, IsLoadedForTheFirstImageOrGivesWayToTheTextPicture) {
+  const bool loadable = GetParam();
+  const auto folder = fresh_test_folder();
+  write_file_bytes(folder / "MAR.TWI", read_fixture("e2e/display/MAR.TWI"));
+  std::vector<std::pair<std::string, std::string>> environment = {
+      {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"TERM", "xterm-256color"}};
+  if (!loadable) {
+    std::filesystem::create_directory(folder / "libraries");
+    write_file_bytes(folder / "libraries" / "libsixel.so.1", "not a shared object");
+    environment.emplace_back("LD_LIBRARY_PATH", (folder / "libraries").string());
+  }
+  constexpr int columns = 100, rows = 40;
+  ProgramSession session = start_session({{"--save-chart=chart.png"},
+                                          folder,
+                                          environment,
+                                          true,
+                                          {rows, columns, columns * 10, rows * 20},
+                                          "\x1b[?1;0;256S\x1b[?2;0;1000;1000S" + sixel_attributes});
+  ASSERT_NE(read_until(session, "CGA or EGA  (C or E)   ? ", 10000), std::string::npos);
+  EXPECT_TRUE(program_maps(session, "libc.so")) << "the maps are read";
+  EXPECT_FALSE(program_maps(session, "libsixel")) << "before the first image";
+  ASSERT_TRUE(answer_chart_questions(session, "E", "MAR.TWI", label)) << session.shown;
+  const std::size_t query = read_until(session, "\x1b[c", 10000);
+  ASSERT_NE(query, std::string::npos);
+  const std::size_t hinted = read_until(session, "\x1b[40;1HEnter to continue", 10000, query);
+  ASSERT_NE(hinted, std::string::npos) << "no hint line";
+  const std::string picture = session.shown.substr(query, hinted - query);
+  EXPECT_EQ(picture.find("\x1bP") != std::string::npos, loadable) << "a sixel image";
+  EXPECT_EQ(picture.find("\xe2\xa0") != std::string::npos, !loadable) << "braille dots";
+  EXPECT_EQ(program_maps(session, "libsixel"), loadable) << "once the picture is shown";
+  send(session, "\r");
+  EXPECT_NE(read_until(session, "CGA or EGA  (C or E)   ? ", 10000, hinted), std::string::npos);
+  EXPECT_EQ(finish_session(session), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Encoder, DisplaySixelEncoder, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "loadable" : "broken"; });
 
 }  // namespace
