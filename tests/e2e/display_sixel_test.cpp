@@ -265,20 +265,20 @@ TEST_P(DisplaySixelEncoder, IsLoadedForTheFirstImageOrGivesWayToTheTextPicture) 
                                           true,
                                           {rows, columns, columns * 10, rows * 20},
                                           "\x1b[?1;0;256S\x1b[?2;0;1000;1000S" + sixel_attributes});
-  ASSERT_NE(read_until(session, "CGA or EGA  (C or E)   ? ", 10000), std::string::npos);
+  ASSERT_NE(read_until(session, "CGA or EGA  (C or E)   ? "), std::string::npos);
   EXPECT_TRUE(program_maps(session, "libc.so")) << "the maps are read";
   EXPECT_FALSE(program_maps(session, "libsixel")) << "before the first image";
   ASSERT_TRUE(answer_chart_questions(session, "E", "MAR.TWI", label)) << session.shown;
-  const std::size_t query = read_until(session, "\x1b[c", 10000);
+  const std::size_t query = read_until(session, "\x1b[c");
   ASSERT_NE(query, std::string::npos);
-  const std::size_t hinted = read_until(session, "\x1b[40;1HEnter to continue", 10000, query);
+  const std::size_t hinted = read_until(session, "\x1b[40;1HEnter to continue", query);
   ASSERT_NE(hinted, std::string::npos) << "no hint line";
   const std::string picture = session.shown.substr(query, hinted - query);
   EXPECT_EQ(picture.find("\x1bP") != std::string::npos, loadable) << "a sixel image";
   EXPECT_EQ(picture.find("\xe2\xa0") != std::string::npos, !loadable) << "braille dots";
   EXPECT_EQ(program_maps(session, "libsixel"), loadable) << "once the picture is shown";
   send(session, "\r");
-  EXPECT_NE(read_until(session, "CGA or EGA  (C or E)   ? ", 10000, hinted), std::string::npos);
+  EXPECT_NE(read_until(session, "CGA or EGA  (C or E)   ? ", hinted), std::string::npos);
   EXPECT_EQ(finish_session(session), 0);
 }
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int wait_ms = 10000;
 const std::vector<std::pair<std::string, std::string>> no_desktop = {
     {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"TERM", "xterm-256color"}};
 
@@ -29,11 +28,11 @@ TEST(SpineLibraries, APipedRunMapsNeitherTheLineEditorNorTheSixelEncoder) {
   write_file_bytes(folder / "SITE.cfg", "Atlanta\r\n33.75\r\n-84.39\r\n-5\r\n");
   ProgramSession session = start_session(
       {{"--today=2026-12-22", "--display=none", "--save-chart=c.png"}, folder, no_desktop, false, {}, ""});
-  ASSERT_NE(read_until(session, "CGA or EGA", wait_ms), std::string::npos);
+  ASSERT_NE(read_until(session, "CGA or EGA"), std::string::npos);
   EXPECT_TRUE(program_maps(session, "libc.so")) << "the maps are read";
   EXPECT_EQ(mapped_libraries(session), "") << "at the first question";
   send(session, "e\n\n\n60\n\n");
-  ASSERT_TRUE(wait_for_file(folder / "c.png", 20000)) << session.shown;
+  ASSERT_TRUE(wait_for_saved_chart(folder / "c.png")) << session.shown;
   EXPECT_EQ(mapped_libraries(session), "") << "at the chart's wait";
   EXPECT_EQ(finish_session(session), 0);
 }
@@ -44,7 +43,7 @@ TEST(SpineLibraries, ATerminalMapsTheLineEditorOnceAReplyIsEdited) {
   settings.on_terminal = true;
   settings.environment = no_desktop;
   ProgramSession session = start_session(settings);
-  ASSERT_NE(read_until(session, "CGA or EGA  (C or E)   ? ", wait_ms), std::string::npos);
+  ASSERT_NE(read_until(session, "CGA or EGA  (C or E)   ? "), std::string::npos);
   EXPECT_EQ(mapped_libraries(session), "libedit ") << "while the first reply is edited";
   EXPECT_EQ(finish_session(session), 0);
 }

@@ -60,7 +60,7 @@ TEST(SpineLineEditor, WithoutLibeditRepliesArePlainLines) {
   from = answer(session, "Lat of observing site  ? ", "33.75\r", from);
   from = answer(session, "Long (W = -)           ? ", "-84.39\r", from);
   answer(session, "Time Zone  EST = -5    ? ", "-5\r", from);
-  EXPECT_NE(read_until(session, "New name for Output file ? ", wait_ms, from), std::string::npos);
+  EXPECT_NE(read_until(session, "New name for Output file ? ", from), std::string::npos);
   EXPECT_NE(session.shown.find("Name of observing site ? Atlantx"), std::string::npos)
       << "the terminal echoes the reply";
   EXPECT_EQ(finish_session(session), 0);
