@@ -7,6 +7,6 @@
 #include "astro/day_number.h"
 
 // "YYYY-MM-DD" of the day number's date (a fraction of a day is cut; an impossible date such as
-// February 30 reads as the day it counts as, March 2). Beyond the whole days that single
-// precision holds (2^24 days from the epoch, about the year 47900) "far future" or "far past".
+// February 30 reads as the day it counts as, March 2). Beyond the years -32767 to 32767 of the
+// standard calendar, "far future" or "far past".
 std::string calendar_date_text(DayNumber date);

@@ -26,8 +26,9 @@ TEST(SummaryDate, DatesOfDayNumbers) {
       {"February 30 counts as March 2", day_number({2026, 2, 30}), "2026-03-02"},
       {"a fraction of a day is cut", day_number({2026, 12, 1.75f}), "2026-12-01"},
       {"the first year", day_number({1, 1, 1}), "0001-01-01"},
-      {"beyond whole days in single precision", 2e7f, "far future"},
-      {"before them", -2e7f, "far past"},
+      {"beyond the calendar's last year, 32767", 2e7f, "far future"},
+      {"before its first, -32767", -2e7f, "far past"},
+      {"its last day", 11'248'737.0f - 3651, "32767-12-31"},
   };
   for (const Case& c : cases) EXPECT_EQ(calendar_date_text(c.date), c.text) << c.what;
 }
