@@ -2,7 +2,6 @@
 // Every value the program keeps between its steps; cleared at the start of every pass.
 #include <string>
 
-#include "astro/calendar_date.h"
 #include "gfx/surface.h"
 #include "night/night_site.h"
 
@@ -13,6 +12,4 @@ struct ProgramState {
   std::string report_file_name;
   float number_of_nights = 0;         // not rounded
   bool chart_follows_report = false;  // true after a report's last night
-  bool date_is_set = false;           // true once a night of the current run has been produced
-  CalendarDate current_date;          // the date of the run's last night
 };

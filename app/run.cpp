@@ -66,8 +66,6 @@ void run_pass(Console& console, ProgramState& state, const ReportOptions& report
   const ReportRun report = run_report(console, state.site, report_options);
   state.report_file_name = report.report_file_name;
   state.number_of_nights = report.number_of_nights;
-  state.current_date = report.run_date.current_date;
-  state.date_is_set = report.run_date.date_is_set;
   state.chart_follows_report = true;
   chart_into_state(console, state);
 }

@@ -31,14 +31,17 @@ float clock_time(float sidereal_time, const NightSite& site, DayNumber d) {
 
 // The night's values when the moon does not cross the altitude.
 void without_event(AltitudePath path, MoonNight& moon) {
-  const bool stays_up = path == AltitudePath::stays_above;
   moon.path = path;
   moon.event_mark = setting_mark;
-  moon.event_time = stays_up ? TwelveHourTime{stays_up_event_time, stays_up_event_half}
-                             : TwelveHourTime{stays_down_event_time, stays_down_event_half};
+  moon.event_time = without_event_time(path);
 }
 
 }  // namespace
+
+TwelveHourTime without_event_time(AltitudePath path) {
+  if (path == AltitudePath::stays_above) return {stays_up_event_time, stays_up_event_half};
+  return {stays_down_event_time, stays_down_event_half};
+}
 
 TwelveHourTime twelve_hour_time(float clock_hours) {
   TwelveHourTime time{clock_hours, am_half};

@@ -34,6 +34,10 @@ struct MoonNight {
   TwelveHourTime event_time{0, {}};           // the event, or the values above without one
 };
 
+// The record's moon time of a night on which the moon does not cross: stays_above (up all
+// night) or stays_below; the mark is then a setting.
+TwelveHourTime without_event_time(AltitudePath path);
+
 // A clock time in hours (0, 24] on the 12-hour clock: from 12 on " p.m." (12 subtracted from
 // 13 on), before 1 a.m. 12 added; midnight (24) is 12 " a.m.".
 TwelveHourTime twelve_hour_time(float clock_hours);

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "base/units.h"
 #include "night/precise_moon.h"
 
 namespace {
 
-constexpr double full_turn = 360;                                // degrees
 constexpr double synodic_month = 29.530589;                      // days, mean
 constexpr double mean_synodic_rate = full_turn / synodic_month;  // degrees a day
 constexpr int secant_steps = 8;                                  // it settles in two or three

@@ -5,6 +5,7 @@
 
 #include <erfam.h>
 
+#include "base/units.h"
 #include "night/precise_crossings.h"
 #include "night/precise_moon_age.h"
 #include "night/precise_sky.h"
@@ -12,8 +13,7 @@
 namespace {
 
 constexpr double day_zero_from_j2000 = 2444238.5 - ERFA_DJ00;  // days: JD of day number 0
-constexpr double hours_per_day = 24;
-constexpr double noon = 0.5;                       // days after 0 h of the date
+constexpr double noon_of_date = 0.5;               // days after 0 h of the date
 constexpr double six_pm = 6 / hours_per_day;       // days after noon: the sun's place
 constexpr double nine_pm = 9 / hours_per_day;      // the moon's place, age and aspect
 constexpr double four_pm = 4 / hours_per_day;      // the moon's event is searched from here
@@ -49,7 +49,7 @@ PreciseCrossings night_crossings(double window_start, const LevelCrossings& cros
 PreciseNight precise_night(const PreciseSite& site, double date) {
   date = std::clamp(finite_or_zero(date), -date_limit, date_limit);
   const double zone_offset = finite_or_zero(site.zone_offset);
-  const double start = day_zero_from_j2000 + date + noon - zone_offset / hours_per_day;  // UT
+  const double start = day_zero_from_j2000 + date + noon_of_date - zone_offset / hours_per_day;  // UT
   const double end = start + window_length;  // the next noon
 
   const NightSky sky = night_sky(finite_or_zero(site.latitude), finite_or_zero(site.longitude),

@@ -12,21 +12,8 @@ constexpr double chart_top_pm = 4;     // hours after noon: a setting missing fr
 constexpr double chart_bottom_am = 8;  // hours after midnight: a rising missing from it
 
 // The crossing state and the record's evening and morning values of one altitude.
-struct RecordCrossings {
-  AltitudePath path;
-  float evening_pm;
-  float morning_am;
-};
-
-RecordCrossings record_crossings(const PreciseCrossings& crossings) {
-  switch (crossings.path) {
-    case AltitudePath::stays_above:
-      return {crossings.path, stays_above_evening_pm, stays_above_morning_am};
-    case AltitudePath::stays_below:
-      return {crossings.path, stays_below_evening_pm, stays_below_morning_am};
-    case AltitudePath::crosses:
-      break;
-  }
+SunCrossings record_crossings(const PreciseCrossings& crossings) {
+  if (crossings.path != AltitudePath::crosses) return without_crossing(crossings.path);
   // Hours after noon of the date: the evening value as it is, the morning one from midnight.
   const double evening = crossings.evening.value_or(chart_top_pm);
   const double morning = crossings.morning ? *crossings.morning - noon : chart_bottom_am;
@@ -53,10 +40,10 @@ void add_moon_event(const PreciseNight& precise, Night& night) {
     record.moon_event_half = time.half;
     return;
   }
-  const bool stays_up = path == AltitudePath::stays_above;
+  const TwelveHourTime time = without_event_time(path);
   record.moon_event_mark = setting_mark;
-  record.moon_event_time = stays_up ? stays_up_event_time : stays_down_event_time;
-  record.moon_event_half = stays_up ? stays_up_event_half : stays_down_event_half;
+  record.moon_event_time = time.hours;
+  record.moon_event_half = time.half;
 }
 
 }  // namespace
@@ -68,11 +55,11 @@ Night compute_precise_night(const NightSite& site, DayNumber date, float day_lab
   record.day_label = day_label;
   record.sun_ra_hours = as_single(precise.sun_ra_hours);
   record.sun_dec_degrees = as_single(precise.sun_dec_degrees);
-  const RecordCrossings sun = record_crossings(precise.sunset_sunrise);
+  const SunCrossings sun = record_crossings(precise.sunset_sunrise);
   night.sunset_sunrise = sun.path;
   record.sunset_pm = sun.evening_pm;
   record.sunrise_am = sun.morning_am;
-  const RecordCrossings twilight = record_crossings(precise.twilight);
+  const SunCrossings twilight = record_crossings(precise.twilight);
   night.twilight = twilight.path;
   record.twilight_end_pm = twilight.evening_pm;
   record.twilight_begin_am = twilight.morning_am;

@@ -5,10 +5,11 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include "base/units.h"
+
 namespace {
 
 constexpr double hours_per_radian = 12 / ERFA_DPI;
-constexpr double hours_per_turn = 24;
 
 }  // namespace
 
@@ -18,7 +19,7 @@ EquatorialPlace equatorial_place(const BodyPlace& place) {
   eraC2s(position, &right_ascension, &declination);
   EquatorialPlace equatorial;
   equatorial.right_ascension_hours = eraAnp(right_ascension) * hours_per_radian;
-  if (equatorial.right_ascension_hours <= 0) equatorial.right_ascension_hours = hours_per_turn;
+  if (equatorial.right_ascension_hours <= 0) equatorial.right_ascension_hours = hours_per_day;
   equatorial.declination_degrees = declination * ERFA_DR2D;
   return equatorial;
 }

@@ -21,6 +21,9 @@ struct SunCrossings {
   float morning_am = 0;  // rising (sunrise, beginning of twilight): hours after midnight, [-12, 12)
 };
 
+// The record's values of an altitude the sun does not cross (stays_above or stays_below).
+SunCrossings without_crossing(AltitudePath path);
+
 // An evening event's clock time, hours in (0, 24], as hours after the noon before it, [0, 24):
 // 12 subtracted from noon on, 12 added before noon (the event comes after midnight).
 float evening_hours_after_noon(float clock_hours);

@@ -17,35 +17,33 @@ void write_sun_time(Console& console, std::string_view label, const TwelveHourTi
   write_clock_line(console, label, time.hours, time.half);
 }
 
-void write_sunset_sunrise(Console& console, const NightRecord& record, AltitudePath path) {
-  switch (path) {
-    case AltitudePath::crosses:
-      write_sun_time(console, "  Sets .......................", evening_clock_time(record.sunset_pm));
-      write_sun_time(console, "  Rises ......................",
-                     morning_clock_time(record.sunrise_am));
-      return;
-    case AltitudePath::stays_above:
-      write_line(console, "  (Sun stays up all night)");
-      return;
-    case AltitudePath::stays_below:
-      write_line(console, "  (Sun stays down all night)");
-      return;
-  }
-}
+// The lines of one altitude of the sun: its evening and morning events, or the words of a
+// night on which it does not cross.
+struct SunLines {
+  std::string_view evening_label;
+  std::string_view morning_label;
+  std::string_view stays_above;
+  std::string_view stays_below;
+};
 
-void write_twilight(Console& console, const NightRecord& record, AltitudePath path) {
+constexpr SunLines sunset_sunrise_lines{"  Sets .......................",
+                                        "  Rises ......................",
+                                        "  (Sun stays up all night)", "  (Sun stays down all night)"};
+constexpr SunLines twilight_lines{"  Twilight ends ..............", "  Twilight begins ............",
+                                  "  (Twilight continues all night)", "  (Dark all night)"};
+
+void write_sun_altitude(Console& console, const SunLines& lines, AltitudePath path,
+                        float evening_pm, float morning_am) {
   switch (path) {
     case AltitudePath::crosses:
-      write_sun_time(console, "  Twilight ends ..............",
-                     evening_clock_time(record.twilight_end_pm));
-      write_sun_time(console, "  Twilight begins ............",
-                     morning_clock_time(record.twilight_begin_am));
+      write_sun_time(console, lines.evening_label, evening_clock_time(evening_pm));
+      write_sun_time(console, lines.morning_label, morning_clock_time(morning_am));
       return;
     case AltitudePath::stays_above:
-      write_line(console, "  (Twilight continues all night)");
+      write_line(console, lines.stays_above);
       return;
     case AltitudePath::stays_below:
-      write_line(console, "  (Dark all night)");
+      write_line(console, lines.stays_below);
       return;
   }
 }
@@ -91,8 +89,10 @@ void write_sun_lines(Console& console, const Night& night) {
   write_number(console, console_channel, record.day_label, ItemEnding::new_line);
   write_right_ascension_line(console, "  Right ascension (6 p.m.) ...", record.sun_ra_hours);
   write_declination_line(console, "  Declination (6 p.m.) .......", record.sun_dec_degrees);
-  write_sunset_sunrise(console, record, night.sunset_sunrise);
-  write_twilight(console, record, night.twilight);
+  write_sun_altitude(console, sunset_sunrise_lines, night.sunset_sunrise, record.sunset_pm,
+                     record.sunrise_am);
+  write_sun_altitude(console, twilight_lines, night.twilight, record.twilight_end_pm,
+                     record.twilight_begin_am);
 }
 
 void write_moon_lines(Console& console, const Night& night) {

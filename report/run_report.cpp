@@ -68,10 +68,11 @@ ReportRun run_report(Console& console, const SiteRecord& site, const ReportOptio
   if (last_night >= 1) {
     // The site's numbers are read once, where the first night reads them.
     const NightSite numbers = site_numbers(site);
+    RunDate run_date;
     for (double count = 1; count <= last_night; ++count) {
-      const Night night = report_night(console, numbers, run.run_date, options.ephemeris);
+      const Night night = report_night(console, numbers, run_date, options.ephemeris);
       if (options.summary)
-        summary_nights.push_back({day_number(run.run_date.current_date), night_summary(night)});
+        summary_nights.push_back({day_number(run_date.current_date), night_summary(night)});
     }
   }
   close_report_file();

@@ -13,7 +13,6 @@
 struct ReportRun {
   std::string report_file_name;  // the file written, as the user named it or "SUN.TWI"
   float number_of_nights = 0;    // as asked for, not rounded; 0 or no number gives 2
-  RunDate run_date;              // the date of the last night, once one was produced
 };
 
 // What the user asked for on the command line about the report.

@@ -20,18 +20,6 @@ TEST(Night, NightBaseIsLocalMidnight) {
   EXPECT_FLOAT_EQ(night_base(day_number({1990, 6, 14}), -5), 3818 + 5 / 24.0f);
 }
 
-TEST(Night, ItsHalvesMakeTheWholeNight) {
-  const NightSite site{33.75f, -84.39f, -5};
-  const DayNumber date = day_number({1990, 6, 14});
-  const Night sun_half = sun_half_of_night(site, date, 14);
-  EXPECT_FLOAT_EQ(sun_half.six_pm, night_base(date, -5) + 0.75f);
-  const Night whole = compute_night(site, date, 14);
-  const Night halves = with_moon_half(site, sun_half);
-  EXPECT_EQ(halves.record.moon_aspect_degrees, whole.record.moon_aspect_degrees);
-  EXPECT_EQ(halves.record.moon_event_time, whole.record.moon_event_time);
-  EXPECT_EQ(halves.record.sunset_pm, whole.record.sunset_pm);
-}
-
 TEST(SunFields, AnOrdinaryNightAtAtlanta) {
   const Night night = night_at(33.75f, -84.39f, -5, {1990, 6, 14});
   const NightRecord& record = night.record;
