@@ -7,6 +7,8 @@ packages=(
   console-setup-linux
   googletest libgtest-dev libgmock-dev
   libbenchmark-dev
+  libcli11-dev libhowardhinnant-date-dev tzdata nlohmann-json3-dev libcairo2-dev
+  python3-icalendar python3-lxml poppler-utils tmux
   xvfb xdotool x11-apps xterm
   python3 python3-ephem
   clang libclang-rt-14-dev
