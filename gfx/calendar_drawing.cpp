@@ -22,7 +22,7 @@ double header_font(PlotSize size) { return clamped(size.width / 85.0, smallest_f
 int hour_step(const CalendarGeometry& g) {
   const double hour_width = (g.right - g.left) / (g.last_hour - g.first_hour);
   for (int step : {1, 2, 3, 4, 6})
-    if (hour_width * step >= 3.2 * g.font_size) return step;
+    if (hour_width * step >= 3.2 * g.axis_font) return step;
   return 12;
 }
 
@@ -49,7 +49,7 @@ void draw_hour_labels(Pen& pen, const CalendarGeometry& g, double baseline) {
   set_colour(pen, faint_ink);
   for (double hour = std::ceil(g.first_hour); hour <= g.last_hour + 1e-9; hour += 1) {
     if (static_cast<int>(hour) % step != 0) continue;
-    draw_centred_text(pen, clock_label(hour), hour_x(g, hour), baseline, g.font_size * 0.95);
+    draw_centred_text(pen, clock_label(hour), hour_x(g, hour), baseline, g.axis_font);
   }
 }
 
@@ -180,10 +180,10 @@ void draw_whole(Pen& pen, const CalendarPlot& plot, PlotSize size) {
   set_colour(pen, page);
   fill_rectangle(pen, 0, 0, size.width, size.height);
   draw_title(pen, plot, size);
-  draw_hour_labels(pen, g, g.top - g.font_size * 0.5);
+  draw_hour_labels(pen, g, g.top - g.axis_font * 0.5);
   draw_rows(pen, plot, g);
   const double rows_bottom = g.top + static_cast<double>(plot.rows.size()) * g.row_height;
-  draw_hour_labels(pen, g, rows_bottom + g.font_size * 1.3);
+  draw_hour_labels(pen, g, rows_bottom + g.axis_font * 1.3);
   draw_legend(pen, header_font(size), rows_bottom + header_font(size) * 2.2, size.width);
   set_colour(pen, faint_ink);
   draw_right_aligned_text(pen, plot.corner, size.width - header_font(size) * 0.6,
@@ -224,6 +224,7 @@ CalendarGeometry calendar_geometry(const CalendarPlot& plot, PlotSize size) {
   g.top = header_lines * font;
   g.row_height = std::max(1.0, (size.height - (header_lines + footer_lines) * font) / rows);
   g.font_size = clamped(std::min(font, g.row_height * 0.85), smallest_font, largest_font);
+  g.axis_font = font * 0.9;
   g.left = g.font_size * 8.2;
   g.right = size.width - g.font_size * 7.2;
   g.first_hour = plot.first_hour;

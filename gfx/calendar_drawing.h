@@ -26,6 +26,7 @@ struct CalendarGeometry {
   double top = 0;         // pixels: y of the first row's top
   double row_height = 0;  // pixels
   double font_size = 0;   // pixels, the rows' text
+  double axis_font = 0;   // pixels, the hours along the top and the bottom, and the row's end
   double first_hour = 0;  // the axis's hours, as the plot's
   double last_hour = 0;
 };

@@ -10,6 +10,7 @@
 #include "gfx/calendar_drawing.h"
 #include "gfx/calendar_legend.h"
 #include "planner/calendar_rows.h"
+#include "planner/calendar_text.h"
 
 namespace {
 
@@ -152,6 +153,38 @@ TEST(CalendarRows, PolarNightsMidnightSunAndNoDarknessAreNoted) {
     std::array<WholeNight, 1> night;
     whole_nights({c.latitude, 15, 0}, utc, c.date, {}, night);
     EXPECT_EQ(calendar_row(night[0], utc, false).note, c.note) << c.latitude;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The text calendar's cell colours, read back: each row is its label, then one background
+// colour a slot.
+TEST(CalendarText, EachSlotHasTheShadeOfItsHourAndTheLinesFit) {
+  const LondonDecember& c = london();
+  const std::string text = calendar_text(c.plot, 80);
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  ASSERT_EQ(lines.size(), 2 + 1 + 31 + 1 + 2u);
+  const std::string& ninth = lines[3 + 8];  // Wed 9 Dec: new moon, no moon in the dark
+  EXPECT_EQ(ninth.rfind("Wed 9 Dec", 0), 0u);
+  const int slots = 80 - 11 - 13;
+  int night_slots = 0;
+  for (std::size_t at = 0; (at = ninth.find("\x1b[48;5;17m", at)) != std::string::npos; ++at) ++night_slots;
+  // Dark from 17:57 to 05:57, twelve hours of the axis's.
+  EXPECT_NEAR(night_slots, slots * 12.0 / (c.plot.last_hour - c.plot.first_hour), 1.5);
+  const std::string& full = lines[3 + 23];  // Thu 24 Dec, full moon: the moon up in every dark slot
+  EXPECT_EQ(full.find("\x1b[48;5;17m "), std::string::npos);
+  for (const std::string& line : lines) {
+    std::string visible;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line[i] == '\x1b') { i = line.find('m', i); continue; }
+      if ((line[i] & 0xC0) != 0x80) visible += line[i];
+    }
+    EXPECT_LE(visible.size(), 80u) << line;
   }
 }
 
