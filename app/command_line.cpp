@@ -19,7 +19,7 @@ constexpr const char* now_command = "now";
 struct OptionTexts {
   std::string today, display, save_chart, ephemeris;                             // the dialogue
   std::string latitude, longitude, height, zone, name, dark_below, moon_rule, plan_ephemeris;
-  std::string from, nights, format, min_dark, output;                            // nights
+  std::string from, nights, format, min_dark, output, plot, plot_size;           // nights
   std::string at;                                                                // now
 };
 
@@ -159,11 +159,11 @@ std::string read_nights(const std::string& text, CommandLine& line) {
 }
 
 std::string read_format(const std::string& text, CommandLine& line) {
-  static constexpr const char* words[] = {"table", "csv", "json", "ics"};
+  static constexpr const char* words[] = {"table", "csv", "json", "ics", "html"};
   static constexpr PlanFormat formats[] = {PlanFormat::table, PlanFormat::csv, PlanFormat::json,
-                                           PlanFormat::ics};
+                                           PlanFormat::ics, PlanFormat::html};
   const std::optional<std::size_t> index = word_index(text, words);
-  if (!index) return "bad format (use table, csv, json or ics)";
+  if (!index) return "bad format (use table, csv, json, ics or html)";
   line.planner.format = formats[*index];
   return {};
 }
@@ -181,6 +181,28 @@ std::string read_min_dark(const std::string& text, CommandLine& line) {
 std::string read_output(const std::string& text, CommandLine& line) {
   if (text.empty()) return "no file name";
   line.planner.output = text;
+  return {};
+}
+
+std::string read_plot(const std::string& text, CommandLine& line) {
+  if (!plot_format_for(text)) return "not a picture's name (use a name ending .png, .svg or .pdf)";
+  line.planner.plot = text;
+  return {};
+}
+
+// "1600x900": a width and a height within the calendar's limits.
+std::string read_plot_size(const std::string& text, CommandLine& line) {
+  const std::size_t times = text.find('x');
+  const std::optional<int> width =
+      times == std::string::npos ? std::nullopt : whole_number_from_text(text.substr(0, times));
+  const std::optional<int> height =
+      times == std::string::npos ? std::nullopt : whole_number_from_text(text.substr(times + 1));
+  if (!width || !height || *width < smallest_plot.width || *width > largest_plot.width ||
+      *height < smallest_plot.height || *height > largest_plot.height)
+    return "not a size (use WIDTHxHEIGHT in pixels, from " + std::to_string(smallest_plot.width) +
+           "x" + std::to_string(smallest_plot.height) + " to " +
+           std::to_string(largest_plot.width) + "x" + std::to_string(largest_plot.height) + ")";
+  line.planner.plot_size = {*width, *height};
   return {};
 }
 
@@ -213,6 +235,8 @@ constexpr ValueOption nights_options[] = {
     {"--format", &OptionTexts::format, read_format},
     {"--min-dark", &OptionTexts::min_dark, read_min_dark},
     {"--output", &OptionTexts::output, read_output},
+    {"--plot", &OptionTexts::plot, read_plot},
+    {"--plot-size", &OptionTexts::plot_size, read_plot_size},
 };
 constexpr ValueOption now_options[] = {{"--at", &OptionTexts::at, read_at}};
 // The dialogue's options that mean nothing to a planner command.
@@ -298,6 +322,7 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
     add_value_options(*planner, site_options, texts);
   }
   add_value_options(*nights, nights_options, texts);
+  add_flag(*nights, "--show", line.planner.show);
   add_value_options(*now, now_options, texts);
   app.require_subcommand(0, 1);
 

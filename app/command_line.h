@@ -3,7 +3,7 @@
 //   kestavo [--today=YYYY-MM-DD] [--display=auto|window|terminal|none]
 //           [--save-chart=FILE.png] [--summary] [--ephemeris=model|precise] [-h|--help] [--version]
 //   kestavo nights [site options] [--from DATE] [--nights N] [--format table|csv|json|ics]
-//                  [--min-dark HOURS] [--output FILE]
+//                  [--min-dark HOURS] [--output FILE] [--plot FILE] [--plot-size WxH] [--show]
 //   kestavo now [site options] [--at TIME]
 // with the site options [--lat DEG] [--long DEG] [--height M] [--tz ZONE] [--name NAME]
 // [--dark-below DEG] [--moon-rule down|below:PERCENT] [--ephemeris precise].
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/date_text.h"
+#include "gfx/calendar_drawing.h"
 #include "night/precise_night_record.h"
 #include "planner/plan_request.h"
 #include "platform/display.h"
@@ -42,6 +43,9 @@ struct PlannerLine {
   PlanFormat format = PlanFormat::table;
   PlanRule rule;
   std::string output;              // the file written; empty: standard output
+  std::string plot;                // the darkness calendar's file (.png, .svg, .pdf); empty: none
+  PlotSize plot_size;              // its size, pixels; 0 by 0: the default for the nights
+  bool show = false;               // the darkness calendar drawn in the terminal
   std::optional<ClockReading> at;  // the instant of `now`; none: the clock's
 };
 

@@ -9,7 +9,9 @@
 
 #include "console/coordinate_text.h"
 #include "console/decimal_text.h"
+#include "app/calendar_display.h"
 #include "planner/night_plan.h"
+#include "planner/nights_calendar.h"
 #include "planner/nights_formats.h"
 #include "planner/sky_state.h"
 #include "site/site.h"
@@ -70,6 +72,20 @@ UtcTime instant_asked(const PlannerLine& line, const Zone& zone) {
   return utc_of_local(zone, LocalClock{clock});
 }
 
+// Draws the calendar of the nights to the --plot file; 0, or 2 when it cannot be drawn or
+// written.
+int write_plot(const NightsRequest& request, std::span<const WholeNight> nights,
+               const std::string& path) {
+  const PlotBytes plot = draw_calendar(nights_calendar(request, nights, program_version),
+                                       *plot_format_for(path), calendar_size(request, nights.size()));
+  if (plot.bytes.empty()) return refuse("cannot draw " + path + ": " + plot.error);
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << plot.bytes;
+  file.flush();
+  if (!file) return refuse("cannot write " + path + ": " + std::strerror(errno));
+  return 0;
+}
+
 }  // namespace
 
 SiteChoice plan_site(const PlannerLine& line) {
@@ -93,6 +109,7 @@ int run_nights_command(const CommandLine& line) {
   request.nights = line.planner.nights;
   request.rule = line.planner.rule;
   request.format = line.planner.format;
+  request.plot_size = line.planner.plot_size;
   std::ofstream file;
   if (!line.planner.output.empty()) {
     file.open(line.planner.output, std::ios::binary | std::ios::trunc);
@@ -106,6 +123,9 @@ int run_nights_command(const CommandLine& line) {
   out << text;
   out.flush();
   if (!out) return refuse("cannot write " + (line.planner.output.empty() ? "the output" : line.planner.output));
+  if (!line.planner.plot.empty() && write_plot(request, nights, line.planner.plot) != 0)
+    return status_bad_input;
+  if (line.planner.show) show_calendar(nights_calendar(request, nights, program_version));
   return 0;
 }
 

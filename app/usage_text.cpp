@@ -43,20 +43,26 @@ constexpr const char* site_options_help =
 constexpr const char* nights_usage_head =
     "Usage: kestavo nights [--lat DEG] [--long DEG] [--height M] [--tz ZONE]\n"
     "                      [--name NAME] [--from DATE] [--nights N]\n"
-    "                      [--format table|csv|json|ics] [--dark-below DEG]\n"
+    "                      [--format table|csv|json|ics|html] [--dark-below DEG]\n"
     "                      [--moon-rule down|below:PERCENT] [--min-dark HOURS]\n"
-    "                      [--ephemeris precise] [--output FILE]\n"
+    "                      [--ephemeris precise] [--output FILE] [--plot FILE]\n"
+    "                      [--plot-size WxH] [--show]\n"
     "The whole nights of a run, from local noon to noon: sunset, civil, nautical and\n"
     "astronomical dusk and dawn, moonrise and moonset, the moon's light, and the dark\n"
     "moonless hours, in the zone's clock time. Nothing is asked, nothing written\n"
     "but --output.\n"
     "  --from DATE            the first night, YYYY-MM-DD (default: today)\n"
     "  --nights N             how many nights, 1 to 366 (default 1)\n"
-    "  --format FORMAT        table (default), csv, json, or ics: a calendar with one\n"
-    "                         event per dark moonless window\n"
+    "  --format FORMAT        table (default), csv, json, ics (a calendar with one\n"
+    "                         event per dark moonless window) or html (a web page\n"
+    "                         with the darkness calendar and the table)\n"
     "  --min-dark HOURS       the shortest window worth an event and a rating of\n"
     "                         best or usable (default 1)\n"
-    "  --output FILE          write to FILE instead of standard output\n";
+    "  --output FILE          write to FILE instead of standard output\n"
+    "  --plot FILE            draw the darkness calendar as FILE: .png, .svg or .pdf\n"
+    "  --plot-size WxH        its size in pixels (default 1200 wide, 16 a night)\n"
+    "  --show                 draw the calendar in the terminal (an image where the\n"
+    "                         terminal shows sixel or kitty images, else coloured text)\n";
 
 constexpr const char* now_usage_head =
     "Usage: kestavo now [--lat DEG] [--long DEG] [--height M] [--tz ZONE]\n"

@@ -160,8 +160,9 @@ void draw_rows(Pen& pen, const CalendarPlot& plot, const CalendarGeometry& g) {
   const int step = label_step(g);
   for (std::size_t i = 0; i < plot.rows.size(); ++i) {
     const CalendarRow& row = plot.rows[i];
-    const double top = g.top + static_cast<double>(i) * g.row_height;
-    const double height = g.row_height - gap;
+    // Rows on whole pixels, so that every renderer draws their edges alike.
+    const double top = std::round(g.top + static_cast<double>(i) * g.row_height);
+    const double height = std::round(g.top + static_cast<double>(i + 1) * g.row_height) - top - gap;
     draw_sky(pen, g, row, top, height);
     draw_moon(pen, g, row, top, height);
     draw_clock_change(pen, g, row, top, height);

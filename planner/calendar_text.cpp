@@ -14,6 +14,7 @@ constexpr int smallest_columns = 40;
 // The shades in the terminal's 256-colour cube, lightest to darkest, near the picture's blues.
 constexpr std::array<int, sky_shade_count> shade_colour_index{231, 153, 74, 25, 17};
 constexpr int moon_colour_index = 221;
+constexpr int outside_index = 250;  // grey: outside the night's window
 constexpr const char* upper_half_block = "\u2580";
 constexpr const char* reset = "\x1b[0m";
 
@@ -55,10 +56,12 @@ std::string hour_line(const CalendarPlot& plot, int slots) {
 std::string row_line(const CalendarPlot& plot, const CalendarRow& row, int slots) {
   const double per_slot = (plot.last_hour - plot.first_hour) / slots;
   std::string line = padded(row.label, label_width);
+  int colour = -1;  // the background set last; a colour is sent only where it changes
   for (int slot = 0; slot < slots; ++slot) {
     const double hour = plot.first_hour + (slot + 0.5) * per_slot;
     const std::optional<SkyShade> shade = shade_at(row, hour);
-    line += background(shade ? shade_colour_index[static_cast<int>(*shade)] : 250);
+    const int wanted = shade ? shade_colour_index[static_cast<int>(*shade)] : outside_index;
+    if (wanted != colour) line += background(colour = wanted);
     line += moon_up_at(row, hour) ? foreground(moon_colour_index) + upper_half_block : " ";
   }
   char end[32];

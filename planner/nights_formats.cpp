@@ -9,6 +9,7 @@ std::string nights_text(const NightsRequest& request, std::span<const WholeNight
     case PlanFormat::csv: return nights_csv(request, nights);
     case PlanFormat::json: return nights_json(request, nights, stamp);
     case PlanFormat::ics: return nights_ics(request, nights, stamp);
+    case PlanFormat::html: return nights_html(request, nights, stamp);
     case PlanFormat::table: break;
   }
   return nights_table(request, nights);

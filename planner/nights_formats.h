@@ -1,6 +1,7 @@
 #pragma once
 // The nights of a run written out, every format from the same values: a table for people, CSV
 // (RFC 4180), JSON and an iCalendar feed (RFC 5545) for other programs.
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,16 @@ struct OutputStamp {
   std::string_view version;  // "1.0.0"
   UtcTime written{};         // the calendar's DTSTAMP
 };
+
+// The table's columns: date, sunset, the three dusks, the dark window, moonrise, moonset, the
+// moon's lit percentage, the good hours and the rating.
+constexpr std::size_t table_columns = 11;
+using TableCells = std::array<std::string, table_columns>;
+
+// Their headings ("Sun sets"), and one night's cells as the table prints them ("--:--" where
+// an event does not come).
+TableCells table_headings();
+TableCells night_cells(const NightsRequest& request, const WholeNight& night);
 
 // One line a night, at most 80 columns, under a header naming the site, the zone's
 // abbreviations and the rule.
@@ -31,6 +42,11 @@ std::string nights_json(const NightsRequest& request, std::span<const WholeNight
 // 75 octets.
 std::string nights_ics(const NightsRequest& request, std::span<const WholeNight> nights,
                        const OutputStamp& stamp);
+
+// A web page that stands alone: the calendar as inline SVG and the table, with no reference to
+// anything on the network.
+std::string nights_html(const NightsRequest& request, std::span<const WholeNight> nights,
+                        const OutputStamp& stamp);
 
 // The request's format.
 std::string nights_text(const NightsRequest& request, std::span<const WholeNight> nights,

@@ -29,8 +29,10 @@ std::string padded(std::string text, int width) {
   return text;
 }
 
+static_assert(std::size(columns) == table_columns);
+
 // The cells joined by one blank, trailing blanks dropped.
-std::string row(const std::string (&cells)[std::size(columns)]) {
+std::string row(const TableCells& cells) {
   std::string line;
   for (std::size_t i = 0; i < std::size(columns); ++i) {
     if (i > 0) line += ' ';
@@ -44,13 +46,15 @@ std::string time_cell(const Zone& zone, const std::optional<UtcTime>& instant) {
   return instant ? clock_minute_text(zone, *instant) : no_time;
 }
 
-std::string night_row(const NightsRequest& request, const WholeNight& night) {
+}  // namespace
+
+TableCells night_cells(const NightsRequest& request, const WholeNight& night) {
   const Zone& zone = request.site.zone;
   const NightPlan plan = plan_night(night, request.rule);
   const std::string month_day = date_text(night.date).substr(5);
   char lit[8];
   std::snprintf(lit, sizeof lit, "%3.0f%%", std::round(plan.lit_percent));
-  const std::string cells[std::size(columns)] = {
+  return {
       std::string(weekday_text(night.date)) + " " + month_day,
       time_cell(zone, night.sunset.setting),
       time_cell(zone, night.civil.setting),
@@ -65,8 +69,16 @@ std::string night_row(const NightsRequest& request, const WholeNight& night) {
       hours_minutes_text(plan.good.total),
       rating_word(plan.rating),
   };
-  return row(cells);
 }
+
+TableCells table_headings() {
+  TableCells headings;
+  for (std::size_t i = 0; i < std::size(columns); ++i)
+    headings[i] = std::string(columns[i].upper) + (*columns[i].upper ? " " : "") + columns[i].lower;
+  return headings;
+}
+
+namespace {
 
 // The zone's abbreviations through the run, in order of first use: "GMT" or "GMT, BST".
 std::string abbreviations(const Zone& zone, std::span<const WholeNight> nights) {
@@ -96,7 +108,7 @@ std::string header(const NightsRequest& request, std::span<const WholeNight> nig
             ", times in " + abbreviations(request.site.zone, nights) + "\n";
   text += "Dark: the sun below " + std::string(level) + " deg; good: dark with " + moon +
           ", rated by " + hours_minutes_text(rule.min_dark) + "\n\n";
-  std::string upper[std::size(columns)], lower[std::size(columns)];
+  TableCells upper, lower;
   for (std::size_t i = 0; i < std::size(columns); ++i) {
     upper[i] = columns[i].upper;
     lower[i] = columns[i].lower;
@@ -108,6 +120,6 @@ std::string header(const NightsRequest& request, std::span<const WholeNight> nig
 
 std::string nights_table(const NightsRequest& request, std::span<const WholeNight> nights) {
   std::string text = header(request, nights);
-  for (const WholeNight& night : nights) text += night_row(request, night);
+  for (const WholeNight& night : nights) text += row(night_cells(request, night));
   return text;
 }

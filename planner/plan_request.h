@@ -5,9 +5,10 @@
 #include <string>
 
 #include "base/zone.h"
+#include "gfx/calendar_drawing.h"
 #include "night/night_sky.h"
 
-enum class PlanFormat { table, csv, json, ics };
+enum class PlanFormat { table, csv, json, ics, html };
 
 // When the dark is good enough for the moon: the moon is down (its upper limb below the
 // horizon), or it may be up while less than a percentage of its disc is lit.
@@ -34,6 +35,7 @@ struct NightsRequest {
   int nights = 1;                      // [1, max_plan_nights]
   PlanRule rule;
   PlanFormat format = PlanFormat::table;
+  PlotSize plot_size;  // the calendar's size in the web page or the plot; 0 by 0: its default
 };
 
 constexpr int max_plan_nights = 366;

@@ -172,12 +172,15 @@ TEST(CalendarText, EachSlotHasTheShadeOfItsHourAndTheLinesFit) {
   const std::string& ninth = lines[3 + 8];  // Wed 9 Dec: new moon, no moon in the dark
   EXPECT_EQ(ninth.rfind("Wed 9 Dec", 0), 0u);
   const int slots = 80 - 11 - 13;
-  int night_slots = 0;
-  for (std::size_t at = 0; (at = ninth.find("\x1b[48;5;17m", at)) != std::string::npos; ++at) ++night_slots;
+  // The slots after the night's colour up to the next colour.
+  const std::size_t night_from = ninth.find("\x1b[48;5;17m") + 10;
+  const int night_slots = static_cast<int>(ninth.find("\x1b[48;5;25m", night_from) - night_from);
   // Dark from 17:57 to 05:57, twelve hours of the axis's.
   EXPECT_NEAR(night_slots, slots * 12.0 / (c.plot.last_hour - c.plot.first_hour), 1.5);
   const std::string& full = lines[3 + 23];  // Thu 24 Dec, full moon: the moon up in every dark slot
-  EXPECT_EQ(full.find("\x1b[48;5;17m "), std::string::npos);
+  const std::size_t full_night = full.find("\x1b[48;5;17m") + 10;
+  EXPECT_EQ(full.substr(full_night, full.find("\x1b[48;5;25m", full_night) - full_night).find(' '),
+            std::string::npos);
   for (const std::string& line : lines) {
     std::string visible;
     for (std::size_t i = 0; i < line.size(); ++i) {

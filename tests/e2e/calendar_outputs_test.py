@@ -8,7 +8,7 @@
 - The web page names nothing on the network; headless Chromium opens it, its screenshot shows
   the calendar's night shade, and its DOM holds one table row a night.
 
-Usage: calendar_outputs.py KESTAVO_BINARY
+Usage: calendar_outputs_test.py KESTAVO_BINARY
 """
 import os
 import shutil
@@ -26,9 +26,12 @@ SIZE = (1200, 900)
 SHADES = [(0xf7, 0xfb, 0xff), (0xc6, 0xdb, 0xef), (0x6b, 0xae, 0xd6), (0x21, 0x71, 0xb5),
           (0x08, 0x30, 0x6b)]
 NIGHT = SHADES[-1]
-# Mean difference per channel (0-255) allowed between two renderers of one picture: their
-# text and edges are anti-aliased differently, the shaded areas are the same.
-RENDER_TOLERANCE = 4.0
+# Mean difference per channel (0-255) allowed between two renderers of one picture. Their text
+# is hinted and anti-aliased differently, so the whole picture is allowed more; inside the
+# rows (the box below, clear of every label at this size) only edges differ.
+RENDER_TOLERANCE = 10.0
+ROWS_TOLERANCE = 3.0
+ROWS_BOX = (150, 100, 1050, 760)
 
 failures = []
 
@@ -49,9 +52,19 @@ def colours_of(image):
     return {colour for _, colour in image.convert("RGB").getcolors(maxcolors=1 << 20)}
 
 
-def mean_difference(one, other):
-    difference = ImageChops.difference(one.convert("RGB"), other.convert("RGB"))
-    return sum(ImageStat.Stat(difference).mean) / 3
+def mean_difference(one, other, box=None):
+    one, other = one.convert("RGB"), other.convert("RGB")
+    if box:
+        one, other = one.crop(box), other.crop(box)
+    return sum(ImageStat.Stat(ImageChops.difference(one, other)).mean) / 3
+
+
+def check_same_picture(name, rendered, png):
+    check(rendered.size == SIZE, f"{name} is {rendered.size}")
+    whole = mean_difference(rendered, png)
+    check(whole < RENDER_TOLERANCE, f"{name} differs from the PNG by {whole:.2f}")
+    rows = mean_difference(rendered, png, ROWS_BOX)
+    check(rows < ROWS_TOLERANCE, f"{name}'s rows differ from the PNG's by {rows:.2f}")
 
 
 def check_png(path):
@@ -71,17 +84,13 @@ def check_svg(path, png, folder):
     rendered = os.path.join(folder, "svg.png")
     subprocess.run(["rsvg-convert", "-w", str(SIZE[0]), "-h", str(SIZE[1]), "-b", "white",
                     "-o", rendered, path], check=True, timeout=120)
-    difference = mean_difference(Image.open(rendered), png)
-    check(difference < RENDER_TOLERANCE, f"SVG differs from the PNG by {difference:.2f}")
+    check_same_picture("the SVG", Image.open(rendered), png)
 
 
 def check_pdf(path, png, folder):
     subprocess.run(["pdftoppm", "-r", "72", "-png", "-singlefile", path,
                     os.path.join(folder, "pdf")], check=True, timeout=120)
-    rendered = Image.open(os.path.join(folder, "pdf.png"))
-    check(rendered.size == SIZE, f"PDF page is {rendered.size} at 72 dpi")
-    difference = mean_difference(rendered, png)
-    check(difference < RENDER_TOLERANCE, f"PDF differs from the PNG by {difference:.2f}")
+    check_same_picture("the PDF at 72 dpi", Image.open(os.path.join(folder, "pdf.png")), png)
 
 
 def chromium_command(folder):
@@ -108,7 +117,7 @@ def check_html(path, folder):
     check(NIGHT in colours_of(Image.open(shot)), "the browser's screenshot has no night shade")
     dom = subprocess.run(browser + ["--dump-dom", "file://" + path], check=True,
                          capture_output=True, text=True, timeout=180).stdout
-    rows = dom.count("<tr class=\"night\"")
+    rows = dom.count("<tr class=\"night")
     check(rows == NIGHTS, f"the page's table has {rows} night rows, not {NIGHTS}")
 
 
