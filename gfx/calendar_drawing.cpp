@@ -91,16 +91,21 @@ void draw_clock_change(Pen& pen, const CalendarGeometry& g, const CalendarRow& r
   fill_rectangle(pen, x - 1, top, 2, height);
 }
 
+// A row's note, white on a dark label in the middle of the row, so that it reads over any
+// shade or moonlight.
 void draw_note(Pen& pen, const CalendarGeometry& g, const CalendarRow& row, double top,
                double height) {
   std::string note = row.note;
   if (row.clock_change)
     note += (note.empty() ? "" : ", ") + std::string("clocks ") + row.clock_change_label;
   if (note.empty() || height < smallest_font) return;
-  const double font = std::min(g.font_size, height * 0.8);
-  set_colour(pen, note_ink);
-  draw_centred_text(pen, note, hour_x(g, (g.first_hour + g.last_hour) / 2),
-                    top + height * 0.5 + font * 0.35, font);
+  const double font = smallest_font;
+  const double width = text_width(pen, note, font, TextWeight::normal);
+  const double centre = hour_x(g, (g.first_hour + g.last_hour) / 2);
+  set_colour(pen, note_background, 0.85);
+  fill_rectangle(pen, centre - width / 2 - 3, top, width + 6, height);
+  set_colour(pen, page);
+  draw_centred_text(pen, note, centre, top + height * 0.5 + font * 0.35, font);
 }
 
 // The phase disc, the moonless hours and the best night's star, right of the axis.

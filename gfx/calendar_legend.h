@@ -8,7 +8,7 @@
 constexpr PenColour page{1, 1, 1};
 constexpr PenColour ink{0.12, 0.12, 0.14};
 constexpr PenColour faint_ink{0.35, 0.35, 0.40};
-constexpr PenColour note_ink{1, 0.55, 0.35};            // a row's note, over the night
+constexpr PenColour note_background{0.15, 0.15, 0.18};  // behind a row's note
 constexpr PenColour outside_window{0.85, 0.85, 0.85};   // the axis beyond the night's window
 constexpr PenColour moon_colour{1, 0.84, 0.30};
 constexpr PenColour best_colour{0.90, 0.45, 0.05};
