@@ -9,6 +9,8 @@
 
 #include <date/tz.h>
 
+#include "base/zone_rule_string.h"
+
 namespace {
 
 using std::chrono::minutes;
@@ -101,27 +103,45 @@ std::chrono::sys_seconds whole_seconds(UtcTime instant) {
   return std::chrono::floor<std::chrono::seconds>(instant);
 }
 
+Zone database_zone_value(const date::time_zone* rules) {
+  return Zone{rules, minutes{0},
+              zone_file_rule_string(std::string(zoneinfo_folder) + std::string(rules->name()))};
+}
+
+// The library's zone information is its last, open-ended piece (it ends at the library's end
+// of time, the year 32767): the rule string decides.
+bool beyond_listed_changes(const Zone& zone, std::chrono::sys_seconds end) {
+  constexpr std::chrono::sys_days open_end{std::chrono::year{9999} / 1 / 1};
+  return zone.rule_string && end >= open_end;
+}
+
+void copy_abbreviation(std::string_view abbreviation, char (&to)[max_abbreviation + 1]) {
+  const std::size_t length = std::min<std::size_t>(abbreviation.size(), max_abbreviation);
+  std::copy_n(abbreviation.data(), length, to);
+  to[length] = '\0';
+}
+
 }  // namespace
 
 std::optional<Zone> zone_from_text(std::string_view text) {
   text = trimmed(text);
   if (text.empty() || equals_ignoring_case(text, "system")) return system_zone();
-  if (const date::time_zone* rules = database_zone(text)) return Zone{rules, minutes{0}};
+  if (const date::time_zone* rules = database_zone(text)) return database_zone_value(rules);
   if (const std::optional<minutes> offset = fixed_offset_of(text)) return fixed_zone(*offset);
   return std::nullopt;
 }
 
 Zone system_zone() {
   if (const char* tz = std::getenv("TZ"))
-    if (const date::time_zone* rules = zone_of_tz_variable(tz)) return Zone{rules, minutes{0}};
+    if (const date::time_zone* rules = zone_of_tz_variable(tz)) return database_zone_value(rules);
   try {
-    return Zone{date::current_zone(), minutes{0}};
+    return database_zone_value(date::current_zone());
   } catch (const std::exception&) {
     return fixed_zone(minutes{0});
   }
 }
 
-Zone fixed_zone(minutes offset) { return Zone{nullptr, offset}; }
+Zone fixed_zone(minutes offset) { return Zone{nullptr, offset, nullptr}; }
 
 std::string zone_name(const Zone& zone) {
   if (zone.rules) return std::string(zone.rules->name());
@@ -135,6 +155,10 @@ UtcTime utc_of_local(const Zone& zone, LocalClock clock) {
   const auto below_a_second = clock - seconds;
   const date::local_info info =
       zone.rules->get_info(date::local_seconds{seconds.time_since_epoch()});
+  if (info.result == date::local_info::unique && beyond_listed_changes(zone, info.first.end))
+    return UtcTime{std::chrono::seconds{rule_string_utc(*zone.rule_string,
+                                                        seconds.time_since_epoch().count())}} +
+           below_a_second;
   if (info.result == date::local_info::nonexistent) return UtcTime{info.second.begin};
   return UtcTime{seconds.time_since_epoch() - info.first.offset} + below_a_second;
 }
@@ -164,12 +188,19 @@ LocalTime local_time(const Zone& zone, UtcTime instant) {
                     total < 0 ? '-' : '+', hours, rest);
   } else {
     const date::sys_info info = zone.rules->get_info(whole_seconds(instant));
+    if (beyond_listed_changes(zone, info.end)) {
+      const RuleStringInfo rule = rule_string_info(
+          *zone.rule_string, whole_seconds(instant).time_since_epoch().count());
+      local.offset = std::chrono::duration_cast<minutes>(std::chrono::seconds{rule.offset_seconds});
+      local.clock = LocalClock{instant.time_since_epoch() + std::chrono::seconds{rule.offset_seconds}};
+      local.summer_time = rule.summer_time;
+      copy_abbreviation(rule.abbreviation, local.abbreviation);
+      return local;
+    }
     local.offset = std::chrono::duration_cast<minutes>(info.offset);
     local.clock = LocalClock{instant.time_since_epoch() + info.offset};
     local.summer_time = info.save != minutes{0};
-    const std::size_t length = std::min<std::size_t>(info.abbrev.size(), max_abbreviation);
-    std::copy_n(info.abbrev.data(), length, local.abbreviation);
-    local.abbreviation[length] = '\0';
+    copy_abbreviation(info.abbrev, local.abbreviation);
   }
   if (!zone.rules) local.clock = LocalClock{instant.time_since_epoch() + local.offset};
   return local;

@@ -5,8 +5,10 @@
 // The rules are read by Howard Hinnant's date/tz library from the system's tz database
 // (/usr/share/zoneinfo); nothing here knows a zone's rules itself. A clock reading that the
 // zone skips (the hour lost in spring) is taken as the instant the clock passes it; one that
-// comes twice (the hour repeated in autumn) as the earlier of the two.
+// comes twice (the hour repeated in autumn) as the earlier of the two. Beyond the last change
+// a zone file lists (2037 in Debian's), the rule string at the file's end says what follows.
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@
 namespace date {
 class time_zone;
 }
+class RuleString;
 
 using UtcTime = std::chrono::sys_time<std::chrono::milliseconds>;      // an instant, UTC
 using LocalClock = std::chrono::local_time<std::chrono::milliseconds>;  // a zone's clock reading
@@ -22,6 +25,8 @@ struct Zone {
   const date::time_zone* rules = nullptr;  // the tz database's zone (lives as long as the
                                            // program); null for a fixed offset
   std::chrono::minutes fixed_offset{0};    // local minus UTC, east positive, when rules is null
+  std::shared_ptr<const RuleString> rule_string;  // the zone file's rule beyond its last listed
+                                                  // change; null when there is none
 };
 
 constexpr int max_abbreviation = 15;  // characters; the tz database's are 3 to 6 ("BST", "+0530")
