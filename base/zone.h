@@ -34,7 +34,9 @@ constexpr int max_abbreviation = 15;  // characters; the tz database's are 3 to 
 // The zone's clock at one instant.
 struct LocalTime {
   LocalClock clock{};                // the clock reading
-  std::chrono::minutes offset{0};    // local minus UTC, east positive, summer time included
+  std::chrono::minutes offset{0};    // local minus UTC, east positive, summer time included;
+                                     // whole minutes (clock keeps the seconds of the local
+                                     // mean times before about 1900)
   bool summer_time = false;          // the zone's daylight-saving rule is in force
   char abbreviation[max_abbreviation + 1] = {};  // "GMT", "BST", "+0530"; "UTC+1" for a
                                                  // fixed offset; NUL-terminated
@@ -70,4 +72,5 @@ UtcTime local_midnight(const Zone& zone, std::chrono::year_month_day date);
 UtcTime local_noon(const Zone& zone, std::chrono::year_month_day date);
 
 // The zone's clock at an instant, with its offset and abbreviation. Takes no heap memory.
+// (Where `using namespace std::chrono` is in force, call it as ::local_time.)
 LocalTime local_time(const Zone& zone, UtcTime instant);

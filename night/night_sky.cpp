@@ -147,14 +147,13 @@ Intervals common_intervals(const Intervals& a, const Intervals& b) {
   return both;
 }
 
-double angle_degrees(const double a[3], const double b[3]) {
-  return eraSepp(const_cast<double*>(a), const_cast<double*>(b)) * ERFA_DR2D;
-}
-
+// The moon's light from the apparent geocentric places at ut: the phase angle between the
+// directions from the moon to the sun and to the Earth (Meeus, Astronomical Algorithms, 48.2-3
+// in vector form), the elongation between the sun and the moon (eraSepp).
 MoonLight light_of(const NightSky& sky, double ut) {
   const double tt = ut + sky.delta_t;
-  const BodyPlace sun = apparent_sun(sky.sun, sky.frame, tt);
-  const BodyPlace moon = apparent_moon(sky.moon, sky.frame, tt);
+  BodyPlace sun = apparent_sun(sky.sun, sky.frame, tt);
+  BodyPlace moon = apparent_moon(sky.moon, sky.frame, tt);
   double moon_to_sun[3], moon_to_earth[3];
   for (int i = 0; i < 3; ++i) {
     moon_to_sun[i] = sun.position[i] - moon.position[i];
@@ -162,9 +161,9 @@ MoonLight light_of(const NightSky& sky, double ut) {
   }
   MoonLight light;
   light.time = utc_time(ut);
-  light.phase_angle = angle_degrees(moon_to_sun, moon_to_earth);
+  light.phase_angle = eraSepp(moon_to_sun, moon_to_earth) * ERFA_DR2D;
   light.illuminated_fraction = 0.5 * (1 + std::cos(light.phase_angle * ERFA_DD2R));
-  light.elongation = angle_degrees(sun.position, moon.position);
+  light.elongation = eraSepp(sun.position, moon.position) * ERFA_DR2D;
   const double lead = ecliptic_longitude(moon, sky.frame) - ecliptic_longitude(sun, sky.frame);
   light.waxing = std::fmod(lead + 360, 360) < 180;
   return light;

@@ -125,8 +125,11 @@ struct SkyNow {
 WholeNight whole_night(const SkySite& site, const Zone& zone, std::chrono::year_month_day date,
                        const NightOptions& options = {});
 
-// The nights of consecutive dates from `first`, one per element of `nights`, sharing what
-// can be shared between them. Each equals whole_night() of its date.
+// The nights of consecutive dates from `first`, one per element of `nights`; each equals
+// whole_night() of its date. A run is where work is shared between nights: the bodies' places
+// are set up once per span (span_sky() in night_sky.cpp) and evaluated only through
+// sky_altitude() and the apparent places, so fits of the places over a run's days replace
+// those two and nothing else.
 void whole_nights(const SkySite& site, const Zone& zone, std::chrono::year_month_day first,
                   const NightOptions& options, std::span<WholeNight> nights);
 
