@@ -121,6 +121,20 @@ void copy_abbreviation(std::string_view abbreviation, char (&to)[max_abbreviatio
   to[length] = '\0';
 }
 
+// "UTC", "UTC+1", "UTC-5:30": a fixed offset's name and abbreviation.
+void fixed_offset_abbreviation(minutes offset, char (&to)[max_abbreviation + 1]) {
+  const int total =
+      static_cast<int>(std::clamp(offset, -max_fixed_offset, max_fixed_offset).count());
+  const char sign = total < 0 ? '-' : '+';
+  const int hours = std::abs(total) / 60, rest = std::abs(total) % 60;
+  if (total == 0)
+    std::snprintf(to, sizeof to, "UTC");
+  else if (rest == 0)
+    std::snprintf(to, sizeof to, "UTC%c%d", sign, hours);
+  else
+    std::snprintf(to, sizeof to, "UTC%c%d:%02d", sign, hours, rest);
+}
+
 }  // namespace
 
 std::optional<Zone> zone_from_text(std::string_view text) {
@@ -174,34 +188,24 @@ UtcTime local_noon(const Zone& zone, std::chrono::year_month_day date) {
 
 LocalTime local_time(const Zone& zone, UtcTime instant) {
   LocalTime local;
+  std::chrono::seconds offset{zone.fixed_offset};
   if (!zone.rules) {
-    local.offset = zone.fixed_offset;
-    const int total = static_cast<int>(std::clamp(zone.fixed_offset, -max_fixed_offset, max_fixed_offset).count());
-    const int hours = std::abs(total) / 60, rest = std::abs(total) % 60;
-    if (total == 0)
-      std::snprintf(local.abbreviation, sizeof local.abbreviation, "UTC");
-    else if (rest == 0)
-      std::snprintf(local.abbreviation, sizeof local.abbreviation, "UTC%c%d",
-                    total < 0 ? '-' : '+', hours);
-    else
-      std::snprintf(local.abbreviation, sizeof local.abbreviation, "UTC%c%d:%02d",
-                    total < 0 ? '-' : '+', hours, rest);
+    fixed_offset_abbreviation(zone.fixed_offset, local.abbreviation);
   } else {
     const date::sys_info info = zone.rules->get_info(whole_seconds(instant));
     if (beyond_listed_changes(zone, info.end)) {
       const RuleStringInfo rule = rule_string_info(
           *zone.rule_string, whole_seconds(instant).time_since_epoch().count());
-      local.offset = std::chrono::duration_cast<minutes>(std::chrono::seconds{rule.offset_seconds});
-      local.clock = LocalClock{instant.time_since_epoch() + std::chrono::seconds{rule.offset_seconds}};
+      offset = std::chrono::seconds{rule.offset_seconds};
       local.summer_time = rule.summer_time;
       copy_abbreviation(rule.abbreviation, local.abbreviation);
-      return local;
+    } else {
+      offset = info.offset;
+      local.summer_time = info.save != minutes{0};
+      copy_abbreviation(info.abbrev, local.abbreviation);
     }
-    local.offset = std::chrono::duration_cast<minutes>(info.offset);
-    local.clock = LocalClock{instant.time_since_epoch() + info.offset};
-    local.summer_time = info.save != minutes{0};
-    copy_abbreviation(info.abbrev, local.abbreviation);
   }
-  if (!zone.rules) local.clock = LocalClock{instant.time_since_epoch() + local.offset};
+  local.offset = std::chrono::duration_cast<minutes>(offset);
+  local.clock = LocalClock{instant.time_since_epoch() + offset};
   return local;
 }

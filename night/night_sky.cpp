@@ -21,13 +21,11 @@ constexpr int max_refinements = 40;    // false-position steps; about 5 are take
 
 // Days from J2000.0 of an instant; the clock's UTC is taken as UT1, as in the precise night.
 double ut_days(UtcTime time) {
-  return Days(time.time_since_epoch()).count() -
-         unix_epoch_from_j2000;
+  return Days(time.time_since_epoch()).count() - unix_epoch_from_j2000;
 }
 
 UtcTime utc_time(double ut) {
-  return UtcTime{std::chrono::round<milliseconds>(
-      Days(ut + unix_epoch_from_j2000))};
+  return UtcTime{std::chrono::round<milliseconds>(Days(ut + unix_epoch_from_j2000))};
 }
 
 // The site as the altitude takes it: on the WGS84 ellipsoid, raised along its normal.
@@ -55,12 +53,13 @@ NightSky span_sky(const SkySite& site, double start, double end) {
   return sky;
 }
 
-// The instant in [low, high] (UT days) at which the altitude passes the level, the two ends
-// on either side of it: false position with the Illinois halving, to crossing_tolerance.
+// The instant in [low, high] (UT days) at which the altitude passes the level, given the
+// altitudes at the two ends (degrees), on either side of it: false position with the Illinois
+// halving, to crossing_tolerance.
 double refined_crossing(const NightSky& sky, SkyBody body, double level, double low,
-                        double high) {
-  double f_low = sky_altitude(sky, body, low) - level;
-  double f_high = sky_altitude(sky, body, high) - level;
+                        double low_altitude, double high, double high_altitude) {
+  double f_low = low_altitude - level;
+  double f_high = high_altitude - level;
   int kept_side = 0;  // -1 when low was kept last, +1 when high was
   for (int i = 0; i < max_refinements && high - low > crossing_tolerance; ++i) {
     double t = f_low == f_high ? 0.5 * (low + high) : low - f_low * (high - low) / (f_high - f_low);
@@ -97,14 +96,17 @@ LevelEvents level_events(const NightSky& sky, SkyBody body, const AltitudeSeries
     const bool was_above = series.altitude[i] > level;
     if ((series.altitude[i + 1] > level) == was_above) continue;
     const UtcTime time =
-        utc_time(refined_crossing(sky, body, level, series.time[i], series.time[i + 1]));
+        utc_time(refined_crossing(sky, body, level, series.time[i], series.altitude[i],
+                                  series.time[i + 1], series.altitude[i + 1]));
     events.crossings[events.count++] = {time, !was_above};
     if (was_above && !events.setting) events.setting = time;
   }
   // The rising: the first after the setting, or the first of all when none sets.
-  for (int i = 0; i < events.count && !events.rising; ++i)
-    if (events.crossings[i].rising && (!events.setting || events.crossings[i].time > *events.setting))
-      events.rising = events.crossings[i].time;
+  for (int i = 0; i < events.count && !events.rising; ++i) {
+    const LevelCrossing& crossing = events.crossings[i];
+    if (crossing.rising && (!events.setting || crossing.time > *events.setting))
+      events.rising = crossing.time;
+  }
   events.path = path_of(events);
   return events;
 }
