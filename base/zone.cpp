@@ -43,12 +43,14 @@ std::optional<int> leading_number(std::string_view& text) {
 }
 
 // Hours east of Greenwich: "+1", "-5:30", "5.5", "UTC-7", "GMT+0", "UTC"; none for any other
-// text or an offset beyond +-15 hours.
+// text or an offset beyond +-15 hours. After "UTC" or "GMT" the sign is required: in a POSIX
+// TZ value "UTC5" means five hours west, so it is refused rather than read either way.
 std::optional<minutes> fixed_offset_of(std::string_view text) {
   if (text.size() >= 3 && (equals_ignoring_case(text.substr(0, 3), "UTC") ||
                            equals_ignoring_case(text.substr(0, 3), "GMT"))) {
     text.remove_prefix(3);
     if (text.empty()) return minutes{0};
+    if (text.front() != '+' && text.front() != '-') return std::nullopt;
   }
   int sign = 1;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {

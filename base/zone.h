@@ -49,7 +49,7 @@ inline constexpr std::string_view zone_forms =
 
 // The zone a text names: an IANA name as the tz database spells it (Europe/London, UTC), the
 // system's zone ("system" or an empty text), or a fixed offset in hours east of Greenwich,
-// with an optional "UTC"/"GMT" before it: "+1", "-5:30", "5.5", "UTC-7" (within +-15:00,
+// with an optional "UTC"/"GMT" before its sign: "+1", "-5:30", "5.5", "UTC-7" (within +-15:00,
 // minutes 0 to 59). None when the text is none of these.
 std::optional<Zone> zone_from_text(std::string_view text);
 

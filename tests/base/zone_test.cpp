@@ -46,6 +46,7 @@ TEST(Zone, TextsNameAZoneOrAreRefused) {
       {"one digit of minutes", "+1:5", nullptr, 0},
       {"a dot with no digits", "5.", nullptr, 0},
       {"two signs", "--1", nullptr, 0},
+      {"UTC and no sign (POSIX reads it west)", "UTC5", nullptr, 0},
       {"a word", "summer", nullptr, 0},
   };
   for (const TextCase& c : cases) {
