@@ -21,6 +21,7 @@ class RuleString;
 using UtcTime = std::chrono::sys_time<std::chrono::milliseconds>;      // an instant, UTC
 using LocalClock = std::chrono::local_time<std::chrono::milliseconds>;  // a zone's clock reading
 
+// A zone; the default one is UTC.
 struct Zone {
   const date::time_zone* rules = nullptr;  // the tz database's zone (lives as long as the
                                            // program); null for a fixed offset

@@ -121,7 +121,8 @@ struct SkyNow {
 };
 
 // The night of a local date at a site in a zone. Latitudes beyond [-90, 90] are taken at the
-// pole. Takes no heap memory.
+// pole, a non-finite number as 0; a date past its month's end (2026-02-30) as the days after
+// the month's last. Takes no heap memory.
 WholeNight whole_night(const SkySite& site, const Zone& zone, std::chrono::year_month_day date,
                        const NightOptions& options = {});
 
