@@ -1,0 +1,244 @@
+#include "night/night_sky.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <erfa.h>
+#include <erfam.h>
+
+#include "night/precise_crossings.h"
+#include "night/precise_delta_t.h"
+#include "night/precise_sky.h"
+
+namespace {
+
+using Days = std::chrono::duration<double, std::ratio<86400>>;
+using std::chrono::milliseconds;
+
+constexpr double unix_epoch_from_j2000 = 10957.5;  // days from J2000.0 back to 1970-01-01 0 h
+constexpr double crossing_tolerance = 0.05 / ERFA_DAYSEC;  // days: a crossing's refinement
+constexpr int max_refinements = 40;    // false-position steps; about 5 are taken
+
+// Days from J2000.0 of an instant; the clock's UTC is taken as UT1, as in the precise night.
+double ut_days(UtcTime time) {
+  return Days(time.time_since_epoch()).count() - unix_epoch_from_j2000;
+}
+
+UtcTime utc_time(double ut) {
+  return UtcTime{std::chrono::round<milliseconds>(Days(ut + unix_epoch_from_j2000))};
+}
+
+// The site as the altitude takes it: on the WGS84 ellipsoid, raised along its normal.
+ObservingSite raised_site(const SkySite& site) {
+  ObservingSite observing = observing_site(site.latitude, site.longitude);
+  const double raise = (std::isfinite(site.height) ? site.height : 0) / ERFA_DAU;
+  const double c = std::cos(observing.latitude);
+  const double normal[3] = {c * std::cos(observing.longitude), c * std::sin(observing.longitude),
+                            std::sin(observing.latitude)};
+  for (int i = 0; i < 3; ++i) observing.position[i] += raise * normal[i];
+  return observing;
+}
+
+// What every altitude of a span is computed from: the frame, the Earth's state and TT - UT at
+// the span's middle, and the moon's track over the span. The one place where the bodies'
+// places for a span are set up; sky_altitude() evaluates them.
+NightSky span_sky(const SkySite& site, double start, double end) {
+  NightSky sky;
+  const double middle = 0.5 * (start + end);
+  sky.site = raised_site(site);
+  sky.delta_t = delta_t_seconds(decimal_year(ERFA_DJ00 + middle)) / ERFA_DAYSEC;
+  sky.frame = frame_of_date(middle + sky.delta_t, middle);
+  sky.sun = sun_track(middle + sky.delta_t);
+  sky.moon = moon_track(start + sky.delta_t, end + sky.delta_t);
+  return sky;
+}
+
+// The instant in [low, high] (UT days) at which the altitude passes the level, given the
+// altitudes at the two ends (degrees), on either side of it: false position with the Illinois
+// halving, to crossing_tolerance.
+double refined_crossing(const NightSky& sky, SkyBody body, double level, double low,
+                        double low_altitude, double high, double high_altitude) {
+  double f_low = low_altitude - level;
+  double f_high = high_altitude - level;
+  int kept_side = 0;  // -1 when low was kept last, +1 when high was
+  for (int i = 0; i < max_refinements && high - low > crossing_tolerance; ++i) {
+    double t = f_low == f_high ? 0.5 * (low + high) : low - f_low * (high - low) / (f_high - f_low);
+    t = std::clamp(t, low + 0.25 * crossing_tolerance, high - 0.25 * crossing_tolerance);
+    const double f = sky_altitude(sky, body, t) - level;
+    if ((f > 0) == (f_low > 0)) {
+      low = t, f_low = f;
+      if (kept_side == 1) f_high *= 0.5;
+      kept_side = 1;
+    } else {
+      high = t, f_high = f;
+      if (kept_side == -1) f_low *= 0.5;
+      kept_side = -1;
+    }
+    if (f == 0) return t;
+  }
+  return 0.5 * (low + high);
+}
+
+LevelPath path_of(const LevelEvents& events) {
+  if (events.setting && events.rising) return LevelPath::sets_and_rises;
+  if (events.setting) return LevelPath::only_sets;
+  if (events.rising) return LevelPath::only_rises;
+  return events.above_at_start ? LevelPath::stays_above : LevelPath::stays_below;
+}
+
+// Every crossing of the level between the series' entries, refined on the altitude itself.
+LevelEvents level_events(const NightSky& sky, SkyBody body, const AltitudeSeries& series,
+                         double level) {
+  LevelEvents events;
+  events.level = level;
+  events.above_at_start = series.count > 0 && series.altitude[0] > level;
+  for (int i = 0; i + 1 < series.count && events.count < max_level_crossings; ++i) {
+    const bool was_above = series.altitude[i] > level;
+    if ((series.altitude[i + 1] > level) == was_above) continue;
+    const UtcTime time =
+        utc_time(refined_crossing(sky, body, level, series.time[i], series.altitude[i],
+                                  series.time[i + 1], series.altitude[i + 1]));
+    events.crossings[events.count++] = {time, !was_above};
+    if (was_above && !events.setting) events.setting = time;
+  }
+  // The rising: the first after the setting, or the first of all when none sets.
+  for (int i = 0; i < events.count && !events.rising; ++i) {
+    const LevelCrossing& crossing = events.crossings[i];
+    if (crossing.rising && (!events.setting || crossing.time > *events.setting))
+      events.rising = crossing.time;
+  }
+  events.path = path_of(events);
+  return events;
+}
+
+void add_interval(Intervals& intervals, UtcTime start, UtcTime end) {
+  if (end <= start || intervals.count == max_intervals) return;
+  intervals.interval[intervals.count++] = {start, end};
+  intervals.total += end - start;
+}
+
+// The stretches of the window in which the body is below the level.
+Intervals below_intervals(const LevelEvents& events, UtcTime start, UtcTime end) {
+  Intervals below;
+  std::optional<UtcTime> opened;
+  if (!events.above_at_start) opened = start;
+  for (int i = 0; i < events.count; ++i) {
+    const LevelCrossing& crossing = events.crossings[i];
+    if (!crossing.rising && !opened) opened = crossing.time;
+    if (crossing.rising && opened) {
+      add_interval(below, *opened, crossing.time);
+      opened.reset();
+    }
+  }
+  if (opened) add_interval(below, *opened, end);
+  return below;
+}
+
+// The instants that lie in both lists of intervals.
+Intervals common_intervals(const Intervals& a, const Intervals& b) {
+  Intervals both;
+  for (int i = 0, j = 0; i < a.count && j < b.count;) {
+    const Interval& x = a.interval[i];
+    const Interval& y = b.interval[j];
+    add_interval(both, std::max(x.start, y.start), std::min(x.end, y.end));
+    if (x.end < y.end)
+      ++i;
+    else
+      ++j;
+  }
+  return both;
+}
+
+// The moon's light from the apparent geocentric places at ut: the phase angle between the
+// directions from the moon to the sun and to the Earth (Meeus, Astronomical Algorithms, 48.2-3
+// in vector form), the elongation between the sun and the moon (eraSepp).
+MoonLight light_of(const NightSky& sky, double ut) {
+  const double tt = ut + sky.delta_t;
+  BodyPlace sun = apparent_sun(sky.sun, sky.frame, tt);
+  BodyPlace moon = apparent_moon(sky.moon, sky.frame, tt);
+  double moon_to_sun[3], moon_to_earth[3];
+  for (int i = 0; i < 3; ++i) {
+    moon_to_sun[i] = sun.position[i] - moon.position[i];
+    moon_to_earth[i] = -moon.position[i];
+  }
+  MoonLight light;
+  light.time = utc_time(ut);
+  light.phase_angle = eraSepp(moon_to_sun, moon_to_earth) * ERFA_DR2D;
+  light.illuminated_fraction = 0.5 * (1 + std::cos(light.phase_angle * ERFA_DD2R));
+  light.elongation = eraSepp(sun.position, moon.position) * ERFA_DR2D;
+  const double lead = ecliptic_longitude(moon, sky.frame) - ecliptic_longitude(sun, sky.frame);
+  light.waxing = std::fmod(lead + 360, 360) < 180;
+  return light;
+}
+
+double finite_latitude(double latitude) {
+  return std::isfinite(latitude) ? std::clamp(latitude, -90.0, 90.0) : 0;
+}
+
+SkySite held_site(const SkySite& site) {
+  return {finite_latitude(site.latitude), std::isfinite(site.longitude) ? site.longitude : 0,
+          std::isfinite(site.height) ? site.height : 0};
+}
+
+}  // namespace
+
+WholeNight whole_night(const SkySite& given_site, const Zone& zone,
+                       std::chrono::year_month_day date, const NightOptions& options) {
+  const SkySite site = held_site(given_site);
+  WholeNight night;
+  night.date = date;
+  night.start = local_noon(zone, date);
+  night.end = local_noon(zone, std::chrono::sys_days{date} + std::chrono::days{1});
+  const double start = ut_days(night.start), end = ut_days(night.end);
+  const NightSky sky = span_sky(site, start, end);
+
+  const AltitudeSeries sun = altitude_series(sky, SkyBody::sun_centre, start, end);
+  night.sunset = level_events(sky, SkyBody::sun_centre, sun, sunset_level);
+  night.civil = level_events(sky, SkyBody::sun_centre, sun, civil_level);
+  night.nautical = level_events(sky, SkyBody::sun_centre, sun, nautical_level);
+  night.astronomical = level_events(sky, SkyBody::sun_centre, sun, astronomical_level);
+  if (options.custom_level && std::isfinite(*options.custom_level))
+    night.custom = level_events(sky, SkyBody::sun_centre, sun, *options.custom_level);
+
+  const AltitudeSeries moon = altitude_series(sky, SkyBody::moon_upper_limb, start, end);
+  night.moon = level_events(sky, SkyBody::moon_upper_limb, moon, moon_limb_level);
+
+  night.dark_level = std::isfinite(options.dark_level) ? options.dark_level : astronomical_level;
+  const LevelEvents dark_sun = night.dark_level == astronomical_level
+                                   ? night.astronomical
+                                   : level_events(sky, SkyBody::sun_centre, sun, night.dark_level);
+  night.dark = below_intervals(dark_sun, night.start, night.end);
+  night.moonless =
+      common_intervals(night.dark, below_intervals(night.moon, night.start, night.end));
+  night.dark_middle =
+      night.dark.count > 0
+          ? night.dark.interval[0].start +
+                (night.dark.interval[night.dark.count - 1].end - night.dark.interval[0].start) / 2
+          : night.start + (night.end - night.start) / 2;
+  night.moon_light = light_of(sky, ut_days(night.dark_middle));
+  return night;
+}
+
+void whole_nights(const SkySite& site, const Zone& zone, std::chrono::year_month_day first,
+                  const NightOptions& options, std::span<WholeNight> nights) {
+  const std::chrono::sys_days first_day{first};
+  for (std::size_t k = 0; k < nights.size(); ++k)
+    nights[k] = whole_night(site, zone, first_day + std::chrono::days{static_cast<int>(k)},
+                            options);
+}
+
+MoonLight moon_light(UtcTime time) {
+  const double ut = ut_days(time);
+  return light_of(span_sky({}, ut, ut), ut);
+}
+
+SkyNow sky_now(const SkySite& given_site, UtcTime time) {
+  const double ut = ut_days(time);
+  const NightSky sky = span_sky(held_site(given_site), ut, ut);
+  SkyNow now;
+  now.time = time;
+  now.sun_altitude = sky_altitude(sky, SkyBody::sun_centre, ut);
+  now.moon_altitude = sky_altitude(sky, SkyBody::moon_upper_limb, ut);
+  now.moon_light = light_of(sky, ut);
+  return now;
+}
