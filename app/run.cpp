@@ -63,7 +63,8 @@ void run_pass(Console& console, ProgramState& state, const ReportOptions& report
   write_line(console, "");
   // The report of the new case, then at once the chart of its file.
   state.chart_follows_report = false;
-  const ReportRun report = run_report(console, state.site, report_options);
+  const ReportRun report =
+      run_report(console, {state.site.name, site_numbers(state.site)}, report_options);
   state.report_file_name = report.report_file_name;
   state.number_of_nights = report.number_of_nights;
   state.chart_follows_report = true;

@@ -7,7 +7,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/text_output.h"
-#include "night/night_record.h"
+#include "record/night_record.h"
 #include "platform/display.h"
 
 namespace {
@@ -18,7 +18,8 @@ constexpr std::string_view listing_pattern = "*.";
 void ask_for_file(Console& console, ChartRun& run) {
   list_directory(console, listing_pattern);
   write_text(console, console_channel, "", ItemEnding::new_line);
-  write_text(console, console_channel, "        default file = SUN.TWI", ItemEnding::new_line);
+  write_text(console, console_channel, "        default file = " + std::string(default_report_file_name),
+             ItemEnding::new_line);
   write_text(console, console_channel, "", ItemEnding::new_line);
   const std::string name = ask_text(console, "Filename to Graph = ");
   run.report_file_name = name.empty() ? std::string(default_report_file_name) : name;

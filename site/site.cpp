@@ -108,6 +108,11 @@ void write_site_file(const SiteRecord& site) {
   close_file(site_channel);
 }
 
+NightSite site_numbers(const SiteRecord& site) {
+  return {number_from_text(site.latitude), number_from_text(site.longitude),
+          number_from_text(site.time_zone)};
+}
+
 SiteRecord load_or_ask_site(Console& console) {
   if (std::optional<SiteRecord> site = read_site_file()) return *site;
   const SiteRecord site = ask_site(console);
