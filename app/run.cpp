@@ -34,12 +34,12 @@ void start_pass(Console& console, ProgramState& state) {
 }
 
 ScreenMode ask_display_kind(Console& console, ProgramState& state) {
-  state.answer = upper_case(ask_text(console, "CGA or EGA  (C or E)   "));
+  state.answer = upper_case(ask_text(console, QuestionId::display_kind));
   return left_part(state.answer, 1) == "E" ? ScreenMode::ega : ScreenMode::cga;
 }
 
 bool wants_chart_of_file(Console& console, ProgramState& state) {
-  state.answer = ask_text(console, " F for file , or CR for new case");
+  state.answer = ask_text(console, QuestionId::case_menu);
   return state.answer == "F" || state.answer == "f";
 }
 
@@ -132,9 +132,10 @@ int end_at_end_of_input(Console& console) {
 
 }  // namespace
 
-int run(const ReportOptions& report_options) {
+int run(const ReportOptions& report_options, GivenAnswers answers) {
   start_console();
   Console console;
+  console.answers = std::move(answers);
   ProgramState state;
   try {
     for (;;) run_pass(console, state, report_options);

@@ -53,8 +53,8 @@ Night report_night(Console& console, const NightSite& site, RunDate& run_date,
 ReportRun run_report(Console& console, const ReportSite& site, const ReportOptions& options) {
   show_site(console, site);
   ReportRun run;
-  run.report_file_name = ask_text(console, "New name for Output file ");
-  run.number_of_nights = number_from_text(ask_text(console, "Number of days "));
+  run.report_file_name = ask_text(console, QuestionId::report_file_name);
+  run.number_of_nights = number_from_text(ask_text(console, QuestionId::number_of_nights));
   if (run.number_of_nights == 0) run.number_of_nights = nights_for_no_number;
   if (run.report_file_name.empty()) run.report_file_name = default_report_file_name;
   open_report_file(run.report_file_name);
@@ -63,6 +63,7 @@ ReportRun run_report(Console& console, const ReportSite& site, const ReportOptio
   std::vector<SummaryNight> summary_nights;
   if (last_night >= 1) {
     RunDate run_date;
+    run_date.computer_date = options.today;
     for (double count = 1; count <= last_night; ++count) {
       const Night night = report_night(console, site.numbers, run_date, options.ephemeris);
       if (options.summary)

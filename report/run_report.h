@@ -1,12 +1,14 @@
 #pragma once
 // A report run: the site, the file name and the number of nights asked for, then the nights
 // one after the other on the console and in the report file.
+#include <optional>
 #include <string>
 
 #include "console/console.h"
 #include "night/night.h"
 #include "night/night_site.h"
 #include "night/precise_night_record.h"
+#include "platform/clock.h"
 #include "report/date_dialogue.h"
 
 // The site as the report takes it: the name it shows and the numbers of its nights.
@@ -25,6 +27,8 @@ struct ReportRun {
 struct ReportOptions {
   bool summary = false;                   // the dark-hours table after the last night
   Ephemeris ephemeris = Ephemeris::model;  // where the nights' values come from
+  std::optional<ClockDate> today;          // the date taken as the computer's date (--today);
+                                           // none: the clock's local date
 };
 
 // Shows the site, asks for the report file's name and the number of nights, reports every
