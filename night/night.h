@@ -25,8 +25,8 @@ struct Night {
   std::optional<TwelveHourTime> moon_event;   // the evening's setting or rising (phase.event);
                                               // none when the moon does not cross
   MoonPhase phase;                            // from the moon's aspect at 9 p.m.
-  DayNumber six_pm = 0;                                 // 6 p.m. of the night, universal time
-  SunPosition evening_sun;                              // the sun then, for every moon position
+  DayNumber six_pm = 0;                       // 6 p.m. of the night, universal time
+  SunPosition evening_sun;                    // the sun then, for every moon position
 };
 
 // The night base of the day number of the night's local date: day number - zone offset / 24,
