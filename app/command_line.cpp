@@ -2,8 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
+
+#include "app/answer_options.h"
 
 namespace {
 
@@ -67,24 +70,43 @@ struct OptionValue {
   bool missing = false;    // "--name" was the last argument
 };
 
-OptionValue option_value(const std::vector<std::string>& arguments, std::size_t& at) {
+// The option `name` with its value, when the argument at `at` is that option.
+std::optional<OptionValue> named_option_value(std::string_view name,
+                                              const std::vector<std::string>& arguments,
+                                              std::size_t& at) {
   const std::string_view text = arguments[at];
-  for (std::string_view name : {today_option, display_option, save_chart_option, ephemeris_option}) {
-    if (text == name) {
-      if (at + 1 == arguments.size()) return {name, {}, std::string(name), true};
-      const std::string& value = arguments[++at];
-      return {name, value, std::string(name) + " " + value, false};
-    }
-    if (text.starts_with(name) && text.size() > name.size() && text[name.size()] == '=')
-      return {name, std::string(text.substr(name.size() + 1)), std::string(text), false};
+  if (text == name) {
+    if (at + 1 == arguments.size()) return OptionValue{name, {}, std::string(name), true};
+    const std::string& value = arguments[++at];
+    return OptionValue{name, value, std::string(name) + " " + value, false};
   }
+  if (text.starts_with(name) && text.size() > name.size() && text[name.size()] == '=')
+    return OptionValue{name, std::string(text.substr(name.size() + 1)), std::string(text), false};
+  return std::nullopt;
+}
+
+OptionValue option_value(const std::vector<std::string>& arguments, std::size_t& at) {
+  for (std::string_view name : {today_option, display_option, save_chart_option, ephemeris_option})
+    if (std::optional<OptionValue> option = named_option_value(name, arguments, at)) return *option;
+  for (const AnswerOption& answer : answer_options)
+    if (std::optional<OptionValue> option = named_option_value(answer.name, arguments, at))
+      return *option;
   return {};
+}
+
+// The answer table's row of the option; null for any other option.
+const AnswerOption* answer_option(std::string_view name) {
+  for (const AnswerOption& answer : answer_options)
+    if (answer.name == name) return &answer;
+  return nullptr;
 }
 
 // Takes the option's value into the line; the error line when the value is bad.
 std::string take_option_value(const OptionValue& option, CommandLine& line) {
   if (option.missing) return "no value after " + option.as_given + " (see kestavo --help)";
-  if (option.name == today_option) {
+  if (const AnswerOption* answer = answer_option(option.name)) {
+    line.answers.push_back({answer->question, option.value});
+  } else if (option.name == today_option) {
     line.today = date_from_text(option.value);
     if (!line.today) return "bad date in " + option.as_given + " (use YYYY-MM-DD)";
   } else if (option.name == display_option) {
@@ -100,6 +122,18 @@ std::string take_option_value(const OptionValue& option, CommandLine& line) {
     if (option.value.empty()) return "no file name in " + option.as_given;
   }
   return {};
+}
+
+// The --help lines of the answer table: "  --name=REPLY", padded to the help column, its help.
+std::string answer_option_lines() {
+  constexpr std::size_t help_column = 25;  // where the lines' help texts start
+  std::string lines;
+  for (const AnswerOption& answer : answer_options) {
+    std::string line = "  " + std::string(answer.name) + "=REPLY";
+    line.resize(std::max(help_column, line.size() + 1), ' ');
+    lines += line + std::string(answer.help) + "\n";
+  }
+  return lines;
 }
 
 }  // namespace
@@ -153,7 +187,8 @@ std::string usage_text() {
          "  --ephemeris=model      the short mean-orbit model (the default): sun times\n"
          "                         within about 10 minutes, the moon's within 15\n"
          "  --ephemeris=precise    the IAU's ERFA routines: every time within half a\n"
-         "                         minute of a high-precision ephemeris, at any latitude\n"
+         "                         minute of a high-precision ephemeris, at any latitude\n" +
+         answer_option_lines() +
          "  -h, --help             show this text\n"
          "  --version              show the version\n"
          "An option's value may also follow it as the next argument: --today 1990-06-14.\n";

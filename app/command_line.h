@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console/questions.h"
 #include "night/precise_night_record.h"
 #include "platform/display.h"
 
@@ -21,6 +22,7 @@ struct CommandLine {
   DisplaySettings display;
   bool summary = false;  // the dark-hours table after each report's last night
   Ephemeris ephemeris = Ephemeris::model;  // where the report's nights come from
+  GivenAnswers answers;  // the replies of the answer table's options, in the order given
   bool help = false;
   bool version = false;
   std::string error;  // one line for standard error when the command line is bad; empty if good

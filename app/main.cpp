@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     const std::string error = save_chart_folder_error(line.display.save_chart_path);
     if (!error.empty()) return refuse_command_line(error);
   }
-  if (line.today) set_today({line.today->year, line.today->month, line.today->day});
   configure_display(line.display);
-  return run({line.summary, line.ephemeris});
+  std::optional<ClockDate> today;
+  if (line.today) today = ClockDate{line.today->year, line.today->month, line.today->day};
+  return run({line.summary, line.ephemeris, today}, line.answers);
 }

@@ -78,6 +78,6 @@ void draw_chart(Console& console, const ChartLayout& layout, const GlyphFont& fo
   draw_file_nights(console.screen, layout, font);
   write_graph_label(console, layout.graph_label);
   set_text_cursor(console.screen, wait_row, wait_column);
-  ask(console, "", {ItemKind::text}, {.no_question_mark = true, .no_new_line = true});
+  ask(console, QuestionId::chart_wait);
   change_screen_mode(console, ScreenMode::text);
 }

@@ -13,7 +13,7 @@ import pathlib
 import re
 import sys
 
-FOLDERS = ["app", "report", "chart", "site", "night", "astro", "console", "gfx", "platform", "base"]
+FOLDERS = ["app", "report", "chart", "site", "record", "night", "astro", "console", "gfx", "platform", "base"]
 SIDE_BY_SIDE = {"report", "chart", "site"}
 PURE = {"night", "astro"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/', re.MULTILINE)

@@ -10,7 +10,7 @@
 #include "chart/glyph_font.h"
 #include "console/conversions.h"
 #include "console/files.h"
-#include "night/night_record.h"
+#include "record/night_record.h"
 #include "platform/display.h"
 #include "tests/fuzz/fuzz_support.h"
 

@@ -36,7 +36,9 @@ TEST(Night, ComputingNightsTakesNoHeapMemory) {
     for (float day = 0; day < 366; ++day) {
       const Night whole = compute_night(site, first + day, day + 1);
       const Night halves = with_moon_half(site, sun_half_of_night(site, first + day, day + 1));
-      nights += whole.record.moon_event_time == halves.record.moon_event_time;
+      nights += whole.moon == halves.moon &&
+                whole.moon_event.has_value() == halves.moon_event.has_value() &&
+                (!whole.moon_event || whole.moon_event->hours == halves.moon_event->hours);
     }
   }
   EXPECT_EQ(heap_allocations - before, 0);

@@ -45,16 +45,14 @@ TEST(SunClockTimes, MorningValuesShowTheirHalfOfTheDay) {
   }
 }
 
-// The sun's lines of a night whose record holds these four times.
+// The sun's lines of a night with these four times.
 std::string sun_lines(float sunset, float sunrise, float twilight_end, float twilight_begin) {
   Night night;
-  night.record.day_label = 22;
-  night.record.sun_ra_hours = 6.5f;
-  night.record.sun_dec_degrees = 23.4f;
-  night.record.sunset_pm = sunset;
-  night.record.sunrise_am = sunrise;
-  night.record.twilight_end_pm = twilight_end;
-  night.record.twilight_begin_am = twilight_begin;
+  night.day_label = 22;
+  night.sun_ra_hours = 6.5f;
+  night.sun_dec_degrees = 23.4f;
+  night.sunset_sunrise = {AltitudePath::crosses, sunset, sunrise};
+  night.twilight = {AltitudePath::crosses, twilight_end, twilight_begin};
   return captured_console([&](Console& console) { write_sun_lines(console, night); });
 }
 

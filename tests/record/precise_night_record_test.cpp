@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "night/precise_night.h"
+#include "record/night_encoding.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ TEST(PreciseNightRecord, TimesAreTheEphemerisTimesInTheRecordsHours) {
     const DayNumber date = day_number({2026, 1, day});
     const PreciseNight precise = precise_night({33.75, -84.39, -5}, date);
     const Night night = compute_precise_night(atlanta, date, day);
-    const NightRecord& r = night.record;
-    ASSERT_EQ(night.sunset_sunrise, AltitudePath::crosses) << day;
+    const NightRecord r = night_record(night);
+    ASSERT_EQ(night.sunset_sunrise.path, AltitudePath::crosses) << day;
     EXPECT_NEAR(r.sunset_pm, *precise.sunset_sunrise.evening, 1e-5) << day;
     EXPECT_NEAR(r.sunrise_am, *precise.sunset_sunrise.morning - 12, 1e-5) << day;
     EXPECT_NEAR(r.twilight_end_pm, *precise.twilight.evening, 1e-5) << day;
@@ -27,9 +28,12 @@ TEST(PreciseNightRecord, TimesAreTheEphemerisTimesInTheRecordsHours) {
     // The moon's event on the 12-hour clock: 1 up to 13 hours, with its half of the day.
     const double clock = std::fmod(*precise.moon_event + 12, 24);
     const double twelve = r.moon_event_half == " p.m." ? clock - 12 : clock;
-    EXPECT_NEAR(std::fmod(r.moon_event_time, 12), std::fmod(twelve + 12, 12), 1e-4) << day;
-    EXPECT_GE(r.moon_event_time, 1) << day;
-    EXPECT_LT(r.moon_event_time, 13) << day;
+    const float hours = night.moon_event->hours;
+    EXPECT_NEAR(std::fmod(hours, 12), std::fmod(twelve + 12, 12), 1e-4) << day;
+    EXPECT_GE(hours, 1) << day;
+    EXPECT_LT(hours, 13) << day;
+    // The record holds it at the file's two decimals in the same half (day 276: 11:59:48 p.m.).
+    EXPECT_EQ(r.moon_event_time, record_moon_time(hours)) << day;
   }
 }
 
@@ -37,18 +41,18 @@ TEST(PreciseNightRecord, NightsWithoutAnEventKeepTheModelsValues) {
   // Svalbard: the midnight sun in June, the polar night in December.
   const NightSite svalbard{78.2f, 15.6f, 1};
   const Night june = compute_precise_night(svalbard, day_number({2026, 6, 21}), 21);
-  EXPECT_EQ(june.sunset_sunrise, AltitudePath::stays_above);
-  EXPECT_EQ(june.record.sunset_pm, 12);
-  EXPECT_EQ(june.record.sunrise_am, 0);
+  EXPECT_EQ(june.sunset_sunrise.path, AltitudePath::stays_above);
+  EXPECT_EQ(night_record(june).sunset_pm, 12);
+  EXPECT_EQ(night_record(june).sunrise_am, 0);
   const Night december = compute_precise_night(svalbard, day_number({2026, 12, 21}), 21);
-  EXPECT_EQ(december.sunset_sunrise, AltitudePath::stays_below);
-  EXPECT_EQ(december.record.sunset_pm, 4);
-  EXPECT_EQ(december.record.sunrise_am, 8);
+  EXPECT_EQ(december.sunset_sunrise.path, AltitudePath::stays_below);
+  EXPECT_EQ(night_record(december).sunset_pm, 4);
+  EXPECT_EQ(night_record(december).sunrise_am, 8);
   // At the pole in December the sun stays below -18 degrees: dark all night.
   const Night pole = compute_precise_night({90, 0, 0}, day_number({2026, 12, 21}), 21);
-  EXPECT_EQ(pole.twilight, AltitudePath::stays_below);
-  EXPECT_EQ(pole.record.twilight_end_pm, 4);
-  EXPECT_EQ(pole.record.twilight_begin_am, 8);
+  EXPECT_EQ(pole.twilight.path, AltitudePath::stays_below);
+  EXPECT_EQ(night_record(pole).twilight_end_pm, 4);
+  EXPECT_EQ(night_record(pole).twilight_begin_am, 8);
 }
 
 }  // namespace

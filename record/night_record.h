@@ -5,10 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "console/text_output.h"
+#include "night/moon_night.h"
+
 // The report file's name when the user gives none.
 constexpr std::string_view default_report_file_name = "SUN.TWI";
 constexpr int record_text_length = 88;  // characters of a record, without its line end
-constexpr int record_length = 90;       // bytes of a record in the file, with its CR LF
+// Bytes of a record in the file, with its line end: 90.
+constexpr int record_length = record_text_length + static_cast<int>(file_line_end.size());
 
 struct NightRecord {
   float day_label = 0;            // day of the month of the first night, +1 a night, not wrapped
@@ -67,8 +71,6 @@ enum RecordFieldIndex : std::size_t {
   moon_aspect_field, moon_event_mark_field, moon_event_time_field, moon_event_half_field,
 };
 
-// The texts of fields 12 and 14.
+// The texts of field 12; field 14 holds the 12-hour clock's am_half or pm_half.
 constexpr std::string_view setting_mark = "  S";
 constexpr std::string_view rising_mark = "  R";
-constexpr std::string_view am_half = " a.m.";
-constexpr std::string_view pm_half = " p.m.";

@@ -1,9 +1,9 @@
-#include "chart/night_values.h"
+#include "record/night_values.h"
 
 #include <array>
 
 #include "console/conversions.h"
-#include "night/night_record.h"
+#include "record/night_record.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr std::size_t day_digits_length = 2;
 constexpr std::string_view morning_mark = "a.";
 constexpr std::string_view afternoon_mark = "p.";
 constexpr std::string_view setting_mark_letter = "S";
-constexpr float noon_to_midnight_hours = 12;
+constexpr double noon_to_midnight_hours = 12;
 
 // A day label of three digits fills its columns, so the record text starts one column earlier
 // than for a two-digit label. Its values are read from the columns a two-digit label uses.
@@ -55,12 +55,12 @@ std::array<std::size_t, 2> morning_mark_positions() {
   return {column - 1, column};
 }
 
-// The moon time read as a morning time when " a.m." follows it: 1 to 12 hours become 13 to 24.
+// The moon time read as a morning time for each "a." of " a.m." found: 1 to 12 hours become
+// 13 to 24.
 float shifted_for_morning(std::string_view text, float moon_time, std::size_t shift) {
   for (std::size_t position : morning_mark_positions())
-    if (part(text, position + shift, morning_mark.size()) == morning_mark &&
-        moon_time < noon_to_midnight_hours)
-      moon_time += noon_to_midnight_hours;
+    if (part(text, position + shift, morning_mark.size()) == morning_mark)
+      moon_time = static_cast<float>(moon_hours_after_noon(moon_time, am_half));
   return moon_time;
 }
 
@@ -68,9 +68,8 @@ float shifted_for_morning(std::string_view text, float moon_time, std::size_t sh
 // chart's top, not past midnight.
 float shifted_for_noon_hour(std::string_view text, float moon_time, std::size_t shift) {
   for (std::size_t position : morning_mark_positions())
-    if (part(text, position + shift, afternoon_mark.size()) == afternoon_mark &&
-        moon_time >= noon_to_midnight_hours)
-      return moon_time - noon_to_midnight_hours;
+    if (part(text, position + shift, afternoon_mark.size()) == afternoon_mark)
+      return static_cast<float>(moon_hours_after_noon(moon_time, pm_half));
   return moon_time;
 }
 
@@ -82,6 +81,14 @@ bool moon_sets(std::string_view text, std::size_t shift) {
 }
 
 }  // namespace
+
+double moon_hours_after_noon(double twelve_hour_hours, std::string_view half) {
+  if (half == pm_half)
+    return twelve_hour_hours >= noon_to_midnight_hours ? twelve_hour_hours - noon_to_midnight_hours
+                                                       : twelve_hour_hours;
+  return twelve_hour_hours < noon_to_midnight_hours ? twelve_hour_hours + noon_to_midnight_hours
+                                                    : twelve_hour_hours;
+}
 
 NightValues night_values(std::string_view record_text) {
   const std::size_t shift = label_shift(record_text);

@@ -1,5 +1,5 @@
 // The record table: fourteen fields that follow one another without a gap over 88 columns.
-#include "night/night_record.h"
+#include "record/night_record.h"
 
 #include <gtest/gtest.h>
 

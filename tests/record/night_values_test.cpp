@@ -1,4 +1,4 @@
-#include "chart/night_values.h"
+#include "record/night_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 #pragma once
-// What the chart takes out of one record text: the day digits, the sun's and twilight's times
-// and the moon's time and event, read from fixed character positions.
+// The one decoder of the report file's record: what the chart takes out of one record text
+// (the day digits, the sun's and twilight's times and the moon's time and event, read from fixed
+// character positions), and the moon time with its half in hours after noon, for the chart and
+// the summary alike.
 #include <string>
 #include <string_view>
 
@@ -19,3 +21,8 @@ struct NightValues {
 // beyond the end read as empty (0, not "S"). A number beyond single precision fails with
 // "Overflow".
 NightValues night_values(std::string_view record_text);
+
+// The record's moon time, hours on the 12-hour clock, with its half (am_half or pm_half), as
+// hours after noon: a morning time below 12 moves past midnight (+12); 12.xx with " p.m." is the
+// hour after noon (-12); 12.xx with " a.m." is the hour after midnight and stays.
+double moon_hours_after_noon(double twelve_hour_hours, std::string_view half);

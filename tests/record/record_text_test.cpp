@@ -1,5 +1,5 @@
 // The layout of a night's record: 88 characters at fixed columns.
-#include "report/report_file.h"
+#include "record/night_encoding.h"
 
 #include <gtest/gtest.h>
 

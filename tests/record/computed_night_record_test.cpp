@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "night/moon_night.h"
+#include "record/night_encoding.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ TEST(Night, NightBaseIsLocalMidnight) {
 
 TEST(SunFields, AnOrdinaryNightAtAtlanta) {
   const Night night = night_at(33.75f, -84.39f, -5, {1990, 6, 14});
-  const NightRecord& record = night.record;
-  EXPECT_EQ(night.sunset_sunrise, AltitudePath::crosses);
-  EXPECT_EQ(night.twilight, AltitudePath::crosses);
+  const NightRecord record = night_record(night);
+  EXPECT_EQ(night.sunset_sunrise.path, AltitudePath::crosses);
+  EXPECT_EQ(night.twilight.path, AltitudePath::crosses);
   EXPECT_EQ(record.day_label, 14);
   EXPECT_NEAR(record.sun_dec_degrees, 23.3, 0.1);
   // The model's sunset near 7:53 p.m. and sunrise near 5:28 a.m. EST, twilight 9:36 p.m. to
@@ -57,9 +58,9 @@ TEST(SunFields, NightsWithoutSunsetOrWithoutTwilight) {
   };
   for (const Case& c : cases) {
     const Night night = night_at(c.latitude, 15, 1, c.date);
-    const NightRecord& record = night.record;
-    EXPECT_EQ(night.sunset_sunrise, c.sunset_sunrise) << c.what;
-    EXPECT_EQ(night.twilight, c.twilight) << c.what;
+    const NightRecord record = night_record(night);
+    EXPECT_EQ(night.sunset_sunrise.path, c.sunset_sunrise) << c.what;
+    EXPECT_EQ(night.twilight.path, c.twilight) << c.what;
     const float expected[] = {c.sunset_pm, c.sunrise_am, c.twilight_end_pm, c.twilight_begin_am};
     const float written[] = {record.sunset_pm, record.sunrise_am, record.twilight_end_pm,
                              record.twilight_begin_am};
@@ -115,7 +116,7 @@ TEST(MoonFields, NightsOnWhichTheMoonStaysUpOrDown) {
   int up = 0, down = 0, crossing = 0;
   for (float day = 1; day <= 30; ++day) {
     const Night night = night_at(80, 15, 1, {1990, 6, day});
-    const NightRecord& record = night.record;
+    const NightRecord record = night_record(night);
     const AltitudePath path = night.moon;
     EXPECT_GT(record.moon_aspect_degrees, 0);
     EXPECT_LE(record.moon_aspect_degrees, 360);
@@ -147,7 +148,7 @@ TEST(MoonFields, NightsOnWhichTheMoonStaysUpOrDown) {
 TEST(MoonFields, TheEventFollowsThePhase) {
   for (float day = 1; day <= 30; ++day) {
     const Night night = night_at(33.75f, -84.39f, -5, {1990, 6, day});
-    const NightRecord& record = night.record;
+    const NightRecord record = night_record(night);
     ASSERT_EQ(night.moon, AltitudePath::crosses) << day;
     EXPECT_EQ(record.moon_event_mark, record.moon_aspect_degrees < 190 ? "  S" : "  R") << day;
     EXPECT_NEAR(record.moon_age_days, record.moon_aspect_degrees * 29.5306 / 360, 1e-4) << day;
@@ -166,7 +167,7 @@ TEST(Night, AYearOfNightsKeepsEveryFieldInItsRange) {
   for (const NightSite& site : sites) {
     for (float day = 1; day <= 365; ++day) {
       const Night night = compute_night(site, day_number({2026, 1, day}), day);
-      const NightRecord& r = night.record;
+      const NightRecord r = night_record(night);
       for (float value : {r.sun_ra_hours, r.sun_dec_degrees, r.sunset_pm, r.sunrise_am,
                           r.twilight_end_pm, r.twilight_begin_am, r.moon_ra_hours,
                           r.moon_dec_degrees, r.moon_age_days, r.moon_aspect_degrees,
@@ -199,12 +200,12 @@ namespace {
 TEST(Night, SunTimesNeverStepBackFromNightToNight) {
   const NightSite hawaii{19.8f, -155.5f, -10};
   const Night first = compute_night(hawaii, day_number({2026, 1, 1}), 1);
-  float sunset = first.record.sunset_pm, sunrise = first.record.sunrise_am;
+  float sunset = night_record(first).sunset_pm, sunrise = night_record(first).sunrise_am;
   int forward_skips = 0;
   for (float day = 2; day <= 730; ++day) {
     const Night night = compute_night(hawaii, day_number({2026, 1, day}), day);
-    for (auto [before, now] : {std::pair{sunset, night.record.sunset_pm},
-                               std::pair{sunrise, night.record.sunrise_am}}) {
+    for (auto [before, now] : {std::pair{sunset, night_record(night).sunset_pm},
+                               std::pair{sunrise, night_record(night).sunrise_am}}) {
       const double step_minutes = (double{now} - before) * 60;
       EXPECT_GT(step_minutes, -1.5) << "day " << day;
       if (step_minutes > 1.5) {
@@ -212,8 +213,8 @@ TEST(Night, SunTimesNeverStepBackFromNightToNight) {
         ++forward_skips;
       }
     }
-    sunset = night.record.sunset_pm;
-    sunrise = night.record.sunrise_am;
+    sunset = night_record(night).sunset_pm;
+    sunrise = night_record(night).sunrise_am;
   }
   EXPECT_LE(forward_skips, 8);
 }
