@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "night/precise_night_record.h"
-#include "platform/display.h"
+#include "gfx/display.h"
 
 struct TodayDate {
   int year = 0;   // 1 to 9999

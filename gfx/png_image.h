@@ -7,20 +7,7 @@
 
 #include "gfx/palette.h"
 #include "gfx/surface.h"
-
-struct RgbImage {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgb;  // row-major, three bytes a pixel
-};
-
-// A picture in palette colours: each pixel is the index of its colour in the palette.
-struct PaletteImage {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> indices;  // row-major, one byte a pixel, each below palette.size()
-  std::vector<RgbColour> palette;     // 1 to 256 colours
-};
+#include "platform/image_buffer.h"
 
 // How hard zlib works on an indexed PNG: fast (level 1) for the terminal image sent on every
 // redraw; standard (zlib's default, level 6) for a saved chart, half the bytes in twice the time.

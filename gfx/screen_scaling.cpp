@@ -1,4 +1,4 @@
-#include "platform/screen_scaling.h"
+#include "gfx/screen_scaling.h"
 
 #include <algorithm>
 #include <array>

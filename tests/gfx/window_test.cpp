@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/screen_scaling.h"
+#include "gfx/display.h"
+#include "gfx/screen_scaling.h"
 #include "tests/support/virtual_desktop.h"
 
 namespace {

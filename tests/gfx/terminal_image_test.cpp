@@ -1,5 +1,5 @@
 // The terminal images: sixel through libsixel and back, kitty pieces, their size.
-#include "platform/terminal_image.h"
+#include "gfx/terminal_image.h"
 
 #include <gtest/gtest.h>
 #include <sixel.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gfx/palette.h"
+#include "platform/image_protocols.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -196,15 +197,6 @@ TEST(SixelImageText, ShowsCgaWhiteOnBlack) {
   };
   EXPECT_EQ(colour_at(10, 239), 255);
   EXPECT_EQ(colour_at(10, 237), 0);
-}
-
-TEST(Base64Of, EncodesTheStandardExamples) {
-  using namespace std::literals;
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {""sv, ""sv},         {"f"sv, "Zg=="sv},         {"fo"sv, "Zm8="sv},
-      {"foo"sv, "Zm9v"sv},  {"foob"sv, "Zm9vYg=="sv},  {"fooba"sv, "Zm9vYmE="sv},
-      {"foobar"sv, "Zm9vYmFy"sv}, {"\xff\xfe\x00"sv, "//4A"sv}};
-  for (auto [bytes, text] : cases) EXPECT_EQ(base64_of(bytes), text);
 }
 
 std::string base64_decoded(const std::string& text) {
