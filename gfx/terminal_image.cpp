@@ -39,6 +39,16 @@ std::uint8_t nearest_entry(PackedColour colour, const std::vector<PackedColour>&
   return static_cast<std::uint8_t>(best);
 }
 
+// cells times cell_pixels, within the limit (when above 0) and largest_terminal_image; 0 when
+// either count is not positive.
+int pixels_within(int cells, int cell_pixels, int limit) {
+  if (cells <= 0 || cell_pixels <= 0) return 0;
+  long long pixels = std::min<long long>(static_cast<long long>(cells) * cell_pixels,
+                                         largest_terminal_image);
+  if (limit > 0) pixels = std::min<long long>(pixels, limit);
+  return static_cast<int>(pixels);
+}
+
 PaletteImage scaled_surface(const GraphicsSurface& surface, int width, int height,
                             int most_colours) {
   return indexed_image(scale_surface(surface, width, height), most_colours);
@@ -47,10 +57,8 @@ PaletteImage scaled_surface(const GraphicsSurface& surface, int width, int heigh
 }  // namespace
 
 ImageRect terminal_image_rect(const TerminalGrid& grid, ImageLimit limit) {
-  int width = grid.columns * grid.cell_width;
-  int height = (grid.rows - 1) * grid.cell_height;
-  if (limit.width > 0) width = std::min(width, limit.width);
-  if (limit.height > 0) height = std::min(height, limit.height);
+  int width = pixels_within(grid.columns, grid.cell_width, limit.width);
+  int height = pixels_within(grid.rows - 1, grid.cell_height, limit.height);
   height -= height % sixel_band_pixels;
   if (width <= 0 || height <= 0) return {};
   ImageRect rect;

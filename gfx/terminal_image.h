@@ -17,12 +17,16 @@ struct ImageLimit {
 
 // The largest sixel image taken by a terminal that does not report its limit (xterm's default).
 constexpr ImageLimit unreported_sixel_limit{1000, 1000};
+// The largest image made for any terminal, pixels a side, whatever size it reports: six times
+// 640 by 480, a 4K screen's worth.
+constexpr int largest_terminal_image = 4096;
 
 // An image in at most 256 colours.
 // The image's size in pixels, within every column and every row but the last (which holds the
 // hint line) and within the limit. Where that is at least 640 pixels wide, the image is a whole
 // multiple of 640 wide and of 480 high (cut to the height there is on a short terminal); where
-// it is narrower, the 4:3 screen fitted in. Its height is a whole number of six-pixel bands.
+// it is narrower, the 4:3 screen fitted in. Its height is a whole number of six-pixel bands,
+// and neither side exceeds largest_terminal_image, for any grid.
 ImageRect terminal_image_rect(const TerminalGrid& grid, ImageLimit limit = {});
 // Whether a terminal with this limit shows a sixel image of the rect's size (an unreported
 // limit is taken as unreported_sixel_limit) and libsixel can be loaded to make it.

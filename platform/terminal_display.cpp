@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -68,13 +69,14 @@ TerminalGrid output_grid() {
   TerminalGrid grid{default_columns, default_rows, 0, 0};
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
-    grid.columns = size.ws_col;
-    grid.rows = size.ws_row;
+    grid.columns = std::min<int>(size.ws_col, largest_grid_columns);
+    grid.rows = std::min<int>(size.ws_row, largest_grid_rows);
     grid.cell_width = size.ws_xpixel / size.ws_col;
     grid.cell_height = size.ws_ypixel / size.ws_row;
   }
   const TerminalAbilities abilities = terminal_abilities();
-  if (grid.cell_width <= 0 || grid.cell_height <= 0) {
+  if (grid.cell_width <= 0 || grid.cell_height <= 0 || grid.cell_width > largest_cell_pixels ||
+      grid.cell_height > largest_cell_pixels) {
     grid.cell_width = abilities.cell_width > 0 ? abilities.cell_width : default_cell_width;
     grid.cell_height = abilities.cell_height > 0 ? abilities.cell_height : default_cell_height;
   }

@@ -16,8 +16,13 @@ struct TerminalGrid {
 bool output_is_terminal();
 // What the terminal on standard output can show, asked once with a short timeout.
 TerminalAbilities terminal_abilities();
+// A terminal's size is taken as hostile input: the grid is at most this many cells.
+constexpr int largest_grid_columns = 1000;
+constexpr int largest_grid_rows = 500;
+
 // The terminal's cells and their size in pixels: from the kernel's window size, else from the
-// terminal's own reply, else 10 by 20; 80 columns by 24 rows when the kernel does not know.
+// terminal's own reply, else 10 by 20 (a cell beyond largest_cell_pixels counts as unknown);
+// 80 columns by 24 rows when the kernel does not know, at most the largest grid.
 TerminalGrid output_grid();
 // Whether the terminal's font has braille (the Linux console's fonts have block characters
 // but no braille).

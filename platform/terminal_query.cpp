@@ -21,7 +21,7 @@ constexpr int graphics_sixel_geometry = 2;
 constexpr int graphics_success = 0;
 constexpr std::string_view kitty_query_id = "i=31";
 
-// The numbers of a parameter list "6;20;10"; a missing number counts as 0.
+// The numbers of a parameter list "6;20;10"; a missing number, or one beyond int, counts as 0.
 std::vector<int> parameters_of(std::string_view text) {
   std::vector<int> numbers;
   std::size_t start = 0;
@@ -44,6 +44,8 @@ std::size_t control_sequence_length(std::string_view text, std::size_t at) {
   }
   return 0;
 }
+
+bool believable_cell(int pixels) { return pixels > 0 && pixels <= largest_cell_pixels; }
 
 // An XTSMGRAPHICS reply's numbers after the "?": item, status, values.
 void read_graphics_attribute(const std::vector<int>& numbers, TerminalAbilities& abilities) {
@@ -68,8 +70,8 @@ void read_control_sequence(std::string_view sequence, TerminalReplies& replies) 
     read_graphics_attribute(parameters_of(body.substr(1)), replies.abilities);
   } else if (final_byte == 't') {
     const std::vector<int> numbers = parameters_of(body);
-    if (numbers.size() == 3 && numbers[0] == cell_size_report && numbers[1] > 0 &&
-        numbers[2] > 0) {
+    if (numbers.size() == 3 && numbers[0] == cell_size_report && believable_cell(numbers[1]) &&
+        believable_cell(numbers[2])) {
       replies.abilities.cell_height = numbers[1];
       replies.abilities.cell_width = numbers[2];
     }

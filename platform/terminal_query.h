@@ -6,11 +6,15 @@
 #include <string>
 #include <string_view>
 
+// A terminal's replies are taken as hostile input: a character cell larger than this, pixels a
+// side, is not believed (the largest console fonts are 32 by 64).
+constexpr int largest_cell_pixels = 256;
+
 struct TerminalAbilities {
   bool sixel = false;   // the device attributes list 4
   bool kitty = false;   // the kitty graphics query was answered OK
-  int cell_width = 0;   // pixels of one character cell; 0 when the terminal did not say
-  int cell_height = 0;
+  int cell_width = 0;   // pixels of one character cell, 1 to largest_cell_pixels; 0 when the
+  int cell_height = 0;  // terminal did not say or said more
   int sixel_width = 0;   // pixels of the largest sixel image; 0 when the terminal did not say
   int sixel_height = 0;
   int colour_registers = 0;  // sixel colours shown at once; 0 when the terminal did not say

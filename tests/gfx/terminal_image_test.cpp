@@ -79,6 +79,10 @@ TEST(TerminalImageRect, IsAWholeMultipleOf640WhereItFitsAndTheWholeScreenWhereNo
       {"80x24 of 7 by 14: shrunk, whole bands", {80, 24, 7, 14}, {}, 424, 318},
       {"a limit narrower than 640", {250, 70, 10, 20}, {600, 400}, 528, 396},
       {"no row over the hint line", {80, 1, 10, 20}, {}, 0, 0},
+      // Whatever a terminal reports, no side beyond 4096 (and no int overflowed on the way).
+      {"cells of 2000000000 pixels", {80, 24, 2000000000, 2000000000}, {}, 3840, 2880},
+      {"the largest grid of the largest cells", {1000, 500, 256, 256}, {}, 3840, 2880},
+      {"a limit far beyond", {1000, 500, 256, 256}, {2000000000, 2000000000}, 3840, 2880},
   };
   for (const Case& c : cases) {
     const ImageRect rect = terminal_image_rect(c.grid, c.limit);

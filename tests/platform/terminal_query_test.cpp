@@ -36,6 +36,12 @@ TEST(ParseTerminalReplies, ReadsEachKindOfReply) {
       {"nothing yet", "", false, false, false, 0, 0},
       {"kitty reply cut short", "\x1b_Gi=31;OK", false, false, false, 0, 0},
       {"cell size of zero ignored", "\x1b[6;0;0t\x1b[?1;2c", true, false, false, 0, 0},
+      {"the largest cell believed", "\x1b[6;256;256t\x1b[?62;c", true, false, false, 256, 256},
+      {"a pixel more is not", "\x1b[6;20;257t\x1b[?62;c", true, false, false, 0, 0},
+      {"a cell of 1000 by 1000 is not", "\x1b[6;1000;1000t\x1b[?62;c", true, false, false, 0, 0},
+      {"nor one that overflows a product",
+       "\x1b[6;2000000000;2000000000t\x1b[?62;c", true, false, false, 0, 0},
+      {"nor one beyond int", "\x1b[6;99999999999;10t\x1b[?62;c", true, false, false, 0, 0},
   };
   for (const Case& c : cases) {
     const TerminalReplies replies = parse_terminal_replies(c.replies);
