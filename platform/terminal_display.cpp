@@ -38,7 +38,8 @@ bool same_terminal(int fd, int other_fd) {
 
 TerminalAbilities ask_output_terminal() {
   if (same_terminal(STDIN_FILENO, STDOUT_FILENO)) {
-    const TerminalReplies replies = ask_terminal(STDIN_FILENO, query_timeout_ms);
+    const TerminalReplies replies =
+        ask_terminal(STDIN_FILENO, query_timeout_ms, query_route_from_environment());
     give_back_input(replies.typed);  // keys typed meanwhile are read where keys are read
     return replies.abilities;
   }
@@ -47,7 +48,8 @@ TerminalAbilities ask_output_terminal() {
   if (name == nullptr) return {};
   const int fd = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return {};
-  const TerminalAbilities abilities = ask_terminal(fd, query_timeout_ms).abilities;
+  const TerminalAbilities abilities =
+      ask_terminal(fd, query_timeout_ms, query_route_from_environment()).abilities;
   close(fd);
   return abilities;
 }

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <charconv>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -100,14 +101,28 @@ bool write_all(int fd, std::string_view text) {
 
 }  // namespace
 
-std::string_view terminal_queries() {
+QueryRoute query_route_from_environment() {
+  for (const char* name : {"TMUX", "STY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return QueryRoute::multiplexer;
+  }
+  const char* term = std::getenv("TERM");
+  const std::string_view type = term != nullptr ? term : "";
+  return type.starts_with("screen") || type.starts_with("tmux") ? QueryRoute::multiplexer
+                                                                 : QueryRoute::direct;
+}
+
+std::string_view terminal_queries(QueryRoute route) {
   // A 1x1 image queried but not stored, the sixel colour registers and largest image, the
   // cell size in pixels, the device attributes.
-  return "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"
-         "\x1b[?1;1;0S"
-         "\x1b[?2;1;0S"
-         "\x1b[16t"
-         "\x1b[c";
+  constexpr std::string_view queries =
+      "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"
+      "\x1b[?1;1;0S"
+      "\x1b[?2;1;0S"
+      "\x1b[16t"
+      "\x1b[c";
+  constexpr std::size_t kitty_query_length = queries.find("\x1b[");
+  return route == QueryRoute::direct ? queries : queries.substr(kitty_query_length);
 }
 
 TerminalReplies parse_terminal_replies(std::string_view text) {
@@ -134,7 +149,7 @@ TerminalReplies parse_terminal_replies(std::string_view text) {
   return replies;
 }
 
-TerminalReplies ask_terminal(int tty_fd, int timeout_ms) {
+TerminalReplies ask_terminal(int tty_fd, int timeout_ms, QueryRoute route) {
   termios saved{};
   if (tcgetattr(tty_fd, &saved) != 0) return {};
   termios raw = saved;
@@ -146,7 +161,7 @@ TerminalReplies ask_terminal(int tty_fd, int timeout_ms) {
 
   std::string text;
   TerminalReplies replies;
-  if (write_all(tty_fd, terminal_queries())) {
+  if (write_all(tty_fd, terminal_queries(route))) {
     using clock = std::chrono::steady_clock;
     const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
     while (!replies.complete) {

@@ -26,11 +26,19 @@ struct TerminalReplies {
   std::string typed;      // what came in besides the replies: keys typed meanwhile
 };
 
+// How the queries reach the terminal: directly, or through a multiplexer (tmux, GNU screen),
+// which takes an application program command such as the kitty graphics query for a new
+// window or pane title and passes no kitty image on, so it is not asked that.
+enum class QueryRoute { direct, multiplexer };
+
+// The route from the environment: a multiplexer when TMUX or STY is set, or TERM begins with
+// "screen" or "tmux".
+QueryRoute query_route_from_environment();
 // The queries written to the terminal, the device attributes last.
-std::string_view terminal_queries();
+std::string_view terminal_queries(QueryRoute route = QueryRoute::direct);
 // What the replies read so far say; anything else in them (keys typed meanwhile) is kept as
 // typed, but for escape sequences, which are taken for replies.
 TerminalReplies parse_terminal_replies(std::string_view replies);
 // Writes the queries to the terminal tty_fd and reads its replies in raw mode without echo,
 // waiting at most timeout_ms; the terminal's settings are restored before it returns.
-TerminalReplies ask_terminal(int tty_fd, int timeout_ms);
+TerminalReplies ask_terminal(int tty_fd, int timeout_ms, QueryRoute route = QueryRoute::direct);

@@ -60,7 +60,10 @@ TEST_P(DisplayHostileTerminal, GetsABoundedPictureAndItsCursorBack) {
   const auto folder = fresh_test_folder();
   write_file_bytes(folder / "MAR.TWI", read_fixture("e2e/display/MAR.TWI"));
   ProgramSession session = start_session(
-      {{}, folder, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"TERM", "xterm-256color"}}, true,
+      {{},
+       folder,
+       {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"TERM", "xterm-256color"}, {"TMUX", ""}, {"STY", ""}},
+       true,
        question_size, terminal.replies});
   ASSERT_TRUE(answer_chart_questions(session, "E", "MAR.TWI", "March 1990")) << session.shown;
   ASSERT_EQ(ioctl(session.input, TIOCSWINSZ, &terminal.size), 0);
