@@ -13,10 +13,11 @@ enum class DisplayChoice { automatic, window, terminal, none };
 
 struct DisplaySettings {
   DisplayChoice choice = DisplayChoice::automatic;
-  std::string save_chart_path;  // the chart also saved as a PNG file; empty: not saved
+  std::string save_chart_path;  // --save-chart: the file chart/ saves each chart in; empty: none
 };
 
 void configure_display(const DisplaySettings& settings);
+// The settings configured last (the defaults before).
 const DisplaySettings& display_settings();
 // The title that names what is shown (the file charted).
 void set_display_title(const std::string& title);
