@@ -9,7 +9,7 @@
 
 #include "console/questions.h"
 #include "night/precise_night_record.h"
-#include "platform/display.h"
+#include "gfx/display.h"
 
 struct TodayDate {
   int year = 0;   // 1 to 9999

@@ -6,7 +6,7 @@
 #include "app/command_line.h"
 #include "app/run.h"
 #include "platform/clock.h"
-#include "platform/display.h"
+#include "gfx/display.h"
 
 namespace {
 constexpr int status_bad_command_line = 2;

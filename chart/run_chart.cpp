@@ -8,7 +8,7 @@
 #include "console/screen.h"
 #include "console/text_output.h"
 #include "record/night_record.h"
-#include "platform/display.h"
+#include "gfx/display.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "console/reply_parser.h"
 #include "console/screen.h"
 #include "platform/terminal.h"
-#include "platform/display.h"
+#include "gfx/display.h"
 
 namespace {
 

@@ -6,10 +6,14 @@
 
 #include <cmath>
 
+#include "night/precise_crossings.h"
 #include "night/precise_night.h"
 #include "record/night_encoding.h"
 
 namespace {
+
+// How closely the search places a crossing: its 10-minute step halved 12 times, 0.146 s.
+constexpr double refining_step_hours = sampling_step * 24 / 4096;
 
 TEST(PreciseNightRecord, TimesAreTheEphemerisTimesInTheRecordsHours) {
   const NightSite atlanta{33.75f, -84.39f, -5};
@@ -19,10 +23,10 @@ TEST(PreciseNightRecord, TimesAreTheEphemerisTimesInTheRecordsHours) {
     const Night night = compute_precise_night(atlanta, date, day);
     const NightRecord r = night_record(night);
     ASSERT_EQ(night.sunset_sunrise.path, AltitudePath::crosses) << day;
-    EXPECT_NEAR(r.sunset_pm, *precise.sunset_sunrise.evening, 1e-5) << day;
-    EXPECT_NEAR(r.sunrise_am, *precise.sunset_sunrise.morning - 12, 1e-5) << day;
-    EXPECT_NEAR(r.twilight_end_pm, *precise.twilight.evening, 1e-5) << day;
-    EXPECT_NEAR(r.twilight_begin_am, *precise.twilight.morning - 12, 1e-5) << day;
+    EXPECT_NEAR(r.sunset_pm, *precise.sunset_sunrise.evening, refining_step_hours) << day;
+    EXPECT_NEAR(r.sunrise_am, *precise.sunset_sunrise.morning - 12, refining_step_hours) << day;
+    EXPECT_NEAR(r.twilight_end_pm, *precise.twilight.evening, refining_step_hours) << day;
+    EXPECT_NEAR(r.twilight_begin_am, *precise.twilight.morning - 12, refining_step_hours) << day;
     EXPECT_EQ(r.moon_event_mark, precise.moon_sets ? "  S" : "  R") << day;
     if (night.moon != AltitudePath::crosses) continue;
     // The moon's event on the 12-hour clock: 1 up to 13 hours, with its half of the day.

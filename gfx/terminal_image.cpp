@@ -1,17 +1,15 @@
-#include "platform/terminal_image.h"
+#include "gfx/terminal_image.h"
 
 #include <algorithm>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/system_libraries.h"
+#include "platform/image_protocols.h"
 
 namespace {
 
 constexpr int sixel_band_pixels = 6;      // a sixel row is six pixels tall
 constexpr int most_palette_colours = 256; // one byte a pixel
-constexpr std::size_t kitty_piece = 4096; // base64 characters per graphics command
 
 using PackedColour = std::uint32_t;  // 0xRRGGBB
 
@@ -41,9 +39,14 @@ std::uint8_t nearest_entry(PackedColour colour, const std::vector<PackedColour>&
   return static_cast<std::uint8_t>(best);
 }
 
-int append_sixel_text(char* data, int size, void* text) {
-  static_cast<std::string*>(text)->append(data, static_cast<std::size_t>(size));
-  return size;
+// cells times cell_pixels, within the limit (when above 0) and largest_terminal_image; 0 when
+// either count is not positive.
+int pixels_within(int cells, int cell_pixels, int limit) {
+  if (cells <= 0 || cell_pixels <= 0) return 0;
+  long long pixels = std::min<long long>(static_cast<long long>(cells) * cell_pixels,
+                                         largest_terminal_image);
+  if (limit > 0) pixels = std::min<long long>(pixels, limit);
+  return static_cast<int>(pixels);
 }
 
 PaletteImage scaled_surface(const GraphicsSurface& surface, int width, int height,
@@ -54,10 +57,8 @@ PaletteImage scaled_surface(const GraphicsSurface& surface, int width, int heigh
 }  // namespace
 
 ImageRect terminal_image_rect(const TerminalGrid& grid, ImageLimit limit) {
-  int width = grid.columns * grid.cell_width;
-  int height = (grid.rows - 1) * grid.cell_height;
-  if (limit.width > 0) width = std::min(width, limit.width);
-  if (limit.height > 0) height = std::min(height, limit.height);
+  int width = pixels_within(grid.columns, grid.cell_width, limit.width);
+  int height = pixels_within(grid.rows - 1, grid.cell_height, limit.height);
   height -= height % sixel_band_pixels;
   if (width <= 0 || height <= 0) return {};
   ImageRect rect;
@@ -78,7 +79,7 @@ bool sixel_fits(const ImageRect& rect, ImageLimit limit) {
   const ImageLimit known{limit.width > 0 ? limit.width : unreported_sixel_limit.width,
                          limit.height > 0 ? limit.height : unreported_sixel_limit.height};
   return rect.width <= known.width && rect.height <= known.height &&
-         libsixel().functions.has_value();
+         sixel_encoder_available();
 }
 
 PaletteImage indexed_image(const RgbImage& image, int most_colours) {
@@ -127,70 +128,16 @@ PaletteImage indexed_image(const RgbImage& image, int most_colours) {
 
 std::string sixel_image_text(const GraphicsSurface& surface, int width, int height,
                              int colour_registers) {
-  const std::optional<LibSixel>& sixel = libsixel().functions;
-  if (!sixel) return {};
-  PaletteImage image = scaled_surface(surface, width, height, colour_registers);
-  // libsixel wants a palette of at least two colours.
-  while (image.palette.size() < 2) image.palette.push_back({});
-  std::vector<unsigned char> palette;
-  for (const RgbColour& colour : image.palette)
-    palette.insert(palette.end(), {colour.red, colour.green, colour.blue});
-  std::string text;
-  sixel_output_t* output = nullptr;
-  sixel_dither_t* dither = nullptr;
-  if (SIXEL_FAILED(sixel->output_new.call(&output, append_sixel_text, &text, nullptr)))
-    return {};
-  if (SIXEL_FAILED(sixel->dither_new.call(&dither, static_cast<int>(image.palette.size()), nullptr))) {
-    sixel->output_unref.call(output);
-    return {};
-  }
-  sixel->output_set_8bit_availability.call(output, 0);  // ESC P ... ESC \, not C1 controls
-  sixel->output_set_palette_type.call(output, SIXEL_PALETTETYPE_RGB);
-  sixel->dither_set_palette.call(dither, palette.data());
-  sixel->dither_set_pixelformat.call(dither, SIXEL_PIXELFORMAT_PAL8);
-  const SIXELSTATUS status = sixel->encode.call(image.indices.data(), width, height, 8, dither, output);
-  sixel->dither_unref.call(dither);
-  sixel->output_unref.call(output);
-  return SIXEL_FAILED(status) ? std::string{} : text;
+  if (!sixel_encoder_available()) return {};
+  return sixel_text_of(scaled_surface(surface, width, height, colour_registers));
 }
 
 std::string indexed_png_bytes(const PaletteImage& image) {
   return palette_png_bytes(image, PngCompression::fast);
 }
 
-std::string base64_of(std::string_view bytes) {
-  static constexpr char digits[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string text;
-  text.reserve((bytes.size() + 2) / 3 * 4);
-  for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    const std::size_t count = std::min<std::size_t>(3, bytes.size() - i);
-    unsigned group = 0;
-    for (std::size_t k = 0; k < 3; ++k)
-      group = group << 8 | (k < count ? static_cast<unsigned char>(bytes[i + k]) : 0u);
-    for (std::size_t k = 0; k < 4; ++k)
-      text += k <= count ? digits[(group >> (18 - 6 * k)) & 0x3F] : '=';
-  }
-  return text;
-}
-
 std::string kitty_image_text(const GraphicsSurface& surface, int width, int height,
                              int image_id) {
-  const std::string data =
-      base64_of(indexed_png_bytes(scaled_surface(surface, width, height, most_palette_colours)));
-  std::string text;
-  for (std::size_t at = 0; at < data.size() || at == 0; at += kitty_piece) {
-    const bool last = at + kitty_piece >= data.size();
-    text += "\x1b_G";
-    if (at == 0) text += "a=T,f=100,i=" + std::to_string(image_id) + ",q=2,C=1,";
-    text += last ? "m=0;" : "m=1;";
-    text += data.substr(at, kitty_piece);
-    text += "\x1b\\";
-    if (last) break;
-  }
-  return text;
-}
-
-std::string kitty_delete_text(int image_id) {
-  return "\x1b_Ga=d,d=I,i=" + std::to_string(image_id) + ",q=2\x1b\\";
+  return kitty_text_of(
+      indexed_png_bytes(scaled_surface(surface, width, height, most_palette_colours)), image_id);
 }

@@ -1,5 +1,5 @@
 // The terminal images: sixel through libsixel and back, kitty pieces, their size.
-#include "platform/terminal_image.h"
+#include "gfx/terminal_image.h"
 
 #include <gtest/gtest.h>
 #include <sixel.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gfx/palette.h"
+#include "platform/image_protocols.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -78,6 +79,10 @@ TEST(TerminalImageRect, IsAWholeMultipleOf640WhereItFitsAndTheWholeScreenWhereNo
       {"80x24 of 7 by 14: shrunk, whole bands", {80, 24, 7, 14}, {}, 424, 318},
       {"a limit narrower than 640", {250, 70, 10, 20}, {600, 400}, 528, 396},
       {"no row over the hint line", {80, 1, 10, 20}, {}, 0, 0},
+      // Whatever a terminal reports, no side beyond 4096 (and no int overflowed on the way).
+      {"cells of 2000000000 pixels", {80, 24, 2000000000, 2000000000}, {}, 3840, 2880},
+      {"the largest grid of the largest cells", {1000, 500, 256, 256}, {}, 3840, 2880},
+      {"a limit far beyond", {1000, 500, 256, 256}, {2000000000, 2000000000}, 3840, 2880},
   };
   for (const Case& c : cases) {
     const ImageRect rect = terminal_image_rect(c.grid, c.limit);
@@ -196,15 +201,6 @@ TEST(SixelImageText, ShowsCgaWhiteOnBlack) {
   };
   EXPECT_EQ(colour_at(10, 239), 255);
   EXPECT_EQ(colour_at(10, 237), 0);
-}
-
-TEST(Base64Of, EncodesTheStandardExamples) {
-  using namespace std::literals;
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {""sv, ""sv},         {"f"sv, "Zg=="sv},         {"fo"sv, "Zm8="sv},
-      {"foo"sv, "Zm9v"sv},  {"foob"sv, "Zm9vYg=="sv},  {"fooba"sv, "Zm9vYmE="sv},
-      {"foobar"sv, "Zm9vYmFy"sv}, {"\xff\xfe\x00"sv, "//4A"sv}};
-  for (auto [bytes, text] : cases) EXPECT_EQ(base64_of(bytes), text);
 }
 
 std::string base64_decoded(const std::string& text) {

@@ -1,4 +1,4 @@
-#include "platform/display.h"
+#include "gfx/display.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "platform/sdl_window.h"
+#include "gfx/terminal_screen.h"
+#include "gfx/window_screen.h"
 #include "platform/terminal_display.h"
-#include "gfx/png_image.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ bool try_window(bool report_failure) {
   std::string error = "no graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set";
   if (desktop_reachable()) {
     if (state.window_failed) return false;
-    if (open_window(window_title(), error)) return true;
+    if (open_screen_window(window_title(), error)) return true;
     state.window_failed = true;
   }
   static bool reported = false;
@@ -92,7 +92,7 @@ void open_display() {
   state.shown_on = choose_display();
   if (state.shown_on == ShownOn::terminal) {
     state.picture = picture_kind_for(terminal_abilities());
-    begin_terminal_screen();
+    begin_terminal_picture();
   }
   state.open = true;
   state.waiting = false;
@@ -102,8 +102,8 @@ void open_display() {
 void close_display() {
   DisplayState& state = display_state();
   if (!state.open) return;
-  if (state.shown_on == ShownOn::window) close_window();
-  if (state.shown_on == ShownOn::terminal) end_terminal_screen(state.picture);
+  if (state.shown_on == ShownOn::window) close_screen_window();
+  if (state.shown_on == ShownOn::terminal) end_terminal_picture(state.picture);
   state.open = false;
   state.waiting = false;
   state.shown_on = ShownOn::none;
@@ -111,14 +111,16 @@ void close_display() {
 
 void present(const GraphicsSurface& surface) {
   DisplayState& state = display_state();
-  if (state.shown_on == ShownOn::window) present_window(surface);
-  if (state.shown_on == ShownOn::terminal) show_terminal_screen(surface, state.picture);
+  if (state.shown_on == ShownOn::window) present_in_window(surface);
+  if (state.shown_on == ShownOn::terminal) show_terminal_picture(surface, state.picture);
   state.last_presented = Clock::now();
 }
 
 }  // namespace
 
 void configure_display(const DisplaySettings& settings) { display_state().settings = settings; }
+
+const DisplaySettings& display_settings() { return display_state().settings; }
 
 void set_display_title(const std::string& title) {
   display_state().title = title;
@@ -135,7 +137,7 @@ void show_screen(const GraphicsSurface& surface) {
   if (opening) open_display();
   switch (state.shown_on) {
     case ShownOn::window:
-      tend_window();
+      tend_screen_window();
       if (opening || state.waiting || Clock::now() - state.last_presented >= drawing_frame_interval)
         present(surface);
       break;
@@ -153,12 +155,10 @@ void show_screen_for_wait(const GraphicsSurface& surface) {
   if (!state.open) open_display();
   state.waiting = true;
   present(surface);
-  if (!state.settings.save_chart_path.empty())
-    write_png(surface_palette_image(surface), state.settings.save_chart_path);
 }
 
 DisplayKey poll_display_key(int timeout_ms) {
-  if (window_is_open()) return window_key(timeout_ms);
+  if (window_is_open()) return screen_window_key(timeout_ms);
   pollfd input{STDIN_FILENO, POLLIN, 0};
   poll(&input, 1, timeout_ms);
   return {};

@@ -1,15 +1,12 @@
 // The display as the rest of the program sees it, without a window or a terminal.
-#include "platform/display.h"
+#include "gfx/display.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 
-#include "base/failure.h"
-#include "gfx/png_image.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -20,31 +17,6 @@ GraphicsSurface drawn_surface(ScreenMode mode) {
   draw_line(surface, 600, 1, 600, 180);
   draw_ellipse(surface, 300, 17, 2.25, 0.85);
   return surface;
-}
-
-TEST(SaveChart, WritesTheScreenAsItStandsWhenTheWaitBegins) {
-  const std::filesystem::path file = fresh_test_folder() / "chart.png";
-  configure_display({DisplayChoice::none, file.string()});
-  GraphicsSurface surface = drawn_surface(ScreenMode::cga);
-  show_screen(surface);
-  EXPECT_FALSE(std::filesystem::exists(file)) << "not before the wait";
-  show_screen_for_wait(surface);
-  const RgbImage saved = read_png(file.string());
-  EXPECT_EQ(saved.width, 640);
-  EXPECT_EQ(saved.height, 200);
-  EXPECT_EQ(saved.rgb, surface_image(surface).rgb);
-  show_screen(GraphicsSurface{});
-}
-
-TEST(SaveChart, FailsWithTheFilesMessage) {
-  const std::filesystem::path file = fresh_test_folder() / "missing" / "chart.png";
-  configure_display({DisplayChoice::none, file.string()});
-  try {
-    show_screen_for_wait(drawn_surface(ScreenMode::ega));
-    FAIL() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.message, "Path not found");
-  }
 }
 
 TEST(ShowScreen, WritesNothingToAnOutputThatIsNoTerminal) {

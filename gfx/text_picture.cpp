@@ -1,4 +1,4 @@
-#include "platform/text_picture.h"
+#include "gfx/text_picture.h"
 
 #include <algorithm>
 #include <array>

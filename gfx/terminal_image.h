@@ -1,24 +1,13 @@
 #pragma once
-// Images for terminals with an image protocol: sixel (encoded by libsixel, loaded when the
-// first sixel image is made) and the kitty graphics protocol (a palette PNG sent in base64
-// pieces). Both show the screen at 4:3 by the sharp rule of screen_scaling.h, sized to the
-// terminal's cell grid.
-#include <cstdint>
+// The screen as the image a terminal's image protocol shows (platform/image_protocols.h):
+// sixel or kitty, both at 4:3 by the sharp rule of screen_scaling.h, sized to the terminal's
+// cell grid.
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "platform/screen_scaling.h"
-#include "gfx/palette.h"
 #include "gfx/png_image.h"
+#include "gfx/screen_scaling.h"
 #include "gfx/surface.h"
-
-struct TerminalGrid {
-  int columns = 0;
-  int rows = 0;
-  int cell_width = 0;   // pixels
-  int cell_height = 0;  // pixels
-};
+#include "platform/terminal_display.h"
 
 // The largest sixel image the terminal shows, pixels; 0 where it did not say.
 struct ImageLimit {
@@ -28,12 +17,16 @@ struct ImageLimit {
 
 // The largest sixel image taken by a terminal that does not report its limit (xterm's default).
 constexpr ImageLimit unreported_sixel_limit{1000, 1000};
+// The largest image made for any terminal, pixels a side, whatever size it reports: six times
+// 640 by 480, a 4K screen's worth.
+constexpr int largest_terminal_image = 4096;
 
 // An image in at most 256 colours.
 // The image's size in pixels, within every column and every row but the last (which holds the
 // hint line) and within the limit. Where that is at least 640 pixels wide, the image is a whole
 // multiple of 640 wide and of 480 high (cut to the height there is on a short terminal); where
-// it is narrower, the 4:3 screen fitted in. Its height is a whole number of six-pixel bands.
+// it is narrower, the 4:3 screen fitted in. Its height is a whole number of six-pixel bands,
+// and neither side exceeds largest_terminal_image, for any grid.
 ImageRect terminal_image_rect(const TerminalGrid& grid, ImageLimit limit = {});
 // Whether a terminal with this limit shows a sixel image of the rect's size (an unreported
 // limit is taken as unreported_sixel_limit) and libsixel can be loaded to make it.
@@ -51,9 +44,6 @@ std::string sixel_image_text(const GraphicsSurface& surface, int width, int heig
 // at the cursor without moving it; the terminal is asked not to reply.
 std::string kitty_image_text(const GraphicsSurface& surface, int width, int height,
                              int image_id);
-// Deletes the kitty image with the given id and frees its data.
-std::string kitty_delete_text(int image_id);
 // The image as the bytes of an 8-bit palette PNG file, compressed for speed rather than size;
 // empty when libpng fails.
 std::string indexed_png_bytes(const PaletteImage& image);
-std::string base64_of(std::string_view bytes);

@@ -8,17 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/screen_scaling.h"
+#include "gfx/display.h"
+#include "gfx/screen_scaling.h"
 #include "tests/support/virtual_desktop.h"
 
 namespace {
-
-VirtualDesktop* the_desktop = nullptr;
-
-void stop_the_desktop() {
-  if (the_desktop != nullptr) stop_virtual_desktop(*the_desktop);
-}
 
 // One desktop for the whole test program, stopped when it exits.
 const VirtualDesktop& desktop() {
@@ -27,10 +21,6 @@ const VirtualDesktop& desktop() {
     if (!started.display.empty()) setenv("DISPLAY", started.display.c_str(), 1);
     return started;
   }();
-  if (the_desktop == nullptr && !desktop.display.empty()) {
-    the_desktop = &desktop;
-    std::atexit(stop_the_desktop);
-  }
   return desktop;
 }
 

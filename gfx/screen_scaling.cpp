@@ -1,9 +1,10 @@
-#include "platform/screen_scaling.h"
+#include "gfx/screen_scaling.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <numeric>
 
 #include "gfx/palette.h"
 
@@ -101,6 +102,15 @@ AxisScaling axis_scaling(int source_size, int shown_size) {
     scaling.first.push_back(static_cast<int>(scaling.shares.size()));
   }
   return scaling;
+}
+
+PixelAspect shown_pixel_aspect(const GraphicsSurface& surface) {
+  if (surface.width <= 0 || surface.height <= 0) return {};
+  // Pixels per unit across : down = width / 4 : height / 3 of the monitor's units.
+  const unsigned across = static_cast<unsigned>(surface.width) * monitor_height_units;
+  const unsigned down = static_cast<unsigned>(surface.height) * monitor_width_units;
+  const unsigned common = std::gcd(across, down);
+  return {across / common, down / common};
 }
 
 RgbImage scale_image(const RgbImage& image, int width, int height) {

@@ -1,5 +1,5 @@
 // The text picture of a surface: braille dots or half blocks in the terminal's colours.
-#include "platform/text_picture.h"
+#include "gfx/text_picture.h"
 
 #include <gtest/gtest.h>
 

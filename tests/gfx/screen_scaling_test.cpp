@@ -1,5 +1,5 @@
 // The sharp 4:3 rule shared by the window and the terminal images.
-#include "platform/screen_scaling.h"
+#include "gfx/screen_scaling.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "gfx/cell_text.h"
 #include "gfx/palette.h"
-#include "tests/platform/scaled_rows.h"
+#include "tests/gfx/scaled_rows.h"
 
 namespace {
 

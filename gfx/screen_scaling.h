@@ -48,6 +48,10 @@ ImageRect screen_rect_in(int area_width, int area_height);
 int whole_scale_in(int area_width, int area_height);
 // The sharp scaling of source_size screen pixels to shown_size image pixels along one axis.
 AxisScaling axis_scaling(int source_size, int shown_size);
+// The shape of the surface's pixel on the 4:3 screen, for a PNG of one pixel a screen pixel:
+// 3 times the width to 4 times the height (CGA 640x200: 12 across to 5 down, each pixel 2.4
+// times as tall as wide; EGA 640x350: 48 to 35); square for a surface without pixels.
+PixelAspect shown_pixel_aspect(const GraphicsSurface& surface);
 // The image scaled to width by height pixels by the sharp rule on both axes.
 RgbImage scale_image(const RgbImage& image, int width, int height);
 // The same of the surface in the colours it shows (what scale_image gives of its PNG image).

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen_scaling.h"
+#include "gfx/screen_scaling.h"
 #include "gfx/png_image.h"
 
 // The screen pixel with the largest share of each image pixel (the first of equal ones).
