@@ -93,7 +93,10 @@ void close_channel(int number) {
     }
     if (!failure) error = flush_to_disk(channel.descriptor);
   }
-  if (close(channel.descriptor) != 0 && error == 0 && !failure && errno != EINTR) error = errno;
+  // Closing a file that was only read loses nothing, whatever close() says.
+  if (close(channel.descriptor) != 0 && channel.mode == FileMode::writing && error == 0 &&
+      !failure && errno != EINTR)
+    error = errno;
   if (!failure && error == 0) error = commit_replacement(channel.replacing);
   if (failure || error != 0) discard_replacement(channel.replacing);
   if (failure) throw *failure;
