@@ -22,6 +22,7 @@ constexpr mode_t private_mode = 0600;     // a temporary file until it carries t
 constexpr mode_t new_file_mode = 0666;    // as a created file, less the umask
 constexpr std::string_view temporary_prefix = ".kestavo-";
 constexpr std::string_view temporary_suffix = ".tmp";
+constexpr pid_t largest_process_number = 4194304;  // the kernel's pid_max limit on 64 bits
 
 // The temporary files in use, kept where a signal handler can remove them: fixed arrays and
 // flags only. A slot per channel is enough.
@@ -91,7 +92,7 @@ pid_t process_of_temporary(std::string_view name) {
     if (i == dash) continue;
     if (name[i] < '0' || name[i] > '9') return 0;
     if (i < dash) process = process * 10 + (name[i] - '0');
-    if (process > 4194304) return 0;  // beyond the kernel's largest process number
+    if (process > largest_process_number) return 0;
   }
   return process;
 }
