@@ -1,6 +1,7 @@
 // File channels: items read back, lengths, letter case of names, and the system's messages.
 #include "console/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -306,7 +307,7 @@ struct FileSizeLimit {
 struct FileTableFull {
   FileTableFull() {
     getrlimit(RLIMIT_NOFILE, &saved);
-    const int lowest_free = dup(0);
+    const int lowest_free = open("/dev/null", O_RDONLY | O_CLOEXEC);
     close(lowest_free);
     const rlimit limit{static_cast<rlim_t>(lowest_free), saved.rlim_max};
     setrlimit(RLIMIT_NOFILE, &limit);
