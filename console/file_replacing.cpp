@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 #include "base/failure.h"
 #include "base/system_messages.h"
@@ -196,7 +197,12 @@ FollowedName follow_links(const std::string& path) {
     if (length < 0) return {current, errno};
     if (static_cast<std::size_t>(length) == sizeof target) return {current, ENAMETOOLONG};
     const std::string target_text(target, static_cast<std::size_t>(length));
-    current = target_text.front() == '/' ? target_text : folder_part(current) + target_text;
+    std::string next = target_text.front() == '/' ? target_text : folder_part(current) + target_text;
+    // A link of /proc (/dev/stdout to a pipe) names no path: the link itself is the name.
+    struct stat reached {};
+    if (lstat(next.c_str(), &reached) != 0 && errno == ENOENT && stat(current.c_str(), &reached) == 0)
+      return {current, 0};
+    current = std::move(next);
   }
   return {current, ELOOP};
 }
