@@ -17,19 +17,12 @@
 #include <string>
 
 #include "tests/e2e/report_session.h"
+#include "tests/faults/folder_names.h"
 #include "tests/support/run_program.h"
 
 namespace {
 
-const std::string earlier_report = "an earlier report\r\n";
 const std::string long_report = "c\n\n\n2000000\n\n";  // about half a minute of nights
-
-std::set<std::string> names_in(const std::filesystem::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.insert(entry.path().filename().string());
-  return names;
-}
 
 struct LongRun {
   pid_t pid = -1;

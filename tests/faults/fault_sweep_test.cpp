@@ -16,11 +16,11 @@
 
 #include "base/system_messages.h"
 #include "tests/e2e/report_session.h"
+#include "tests/faults/folder_names.h"
 #include "tests/support/run_program.h"
 
 namespace {
 
-const std::string earlier_report = "an earlier report\r\n";
 const std::string earlier_site = "Atlanta\r\n33.75\r\n-84.39\r\n";  // three lines: asked again
 const std::string hit_any_key = "Hit any key to return to system\n";
 

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "tests/e2e/report_session.h"
+#include "tests/faults/folder_names.h"
 #include "tests/support/run_program.h"
 
 namespace {
 
-const std::string earlier_report = "an earlier report\r\n";
 
 // A tmpfs with the options, mounted on a folder of its own while it lives.
 struct SmallDisk {
@@ -36,13 +36,6 @@ struct SmallDisk {
   std::filesystem::path path;
   bool mounted = false;
 };
-
-std::set<std::string> names_in(const std::filesystem::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.insert(entry.path().filename().string());
-  return names;
-}
 
 TEST(SmallDisk, TheEarlierReportStaysWhenTheDiskIsFull) {
   struct Case {
