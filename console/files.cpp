@@ -120,7 +120,6 @@ std::string where_opening(const std::string& name, FileMode mode) {
 
 int open_descriptor(const std::string& name, const std::string& path, FileMode mode) {
   const std::string where = where_opening(name, mode);
-  if (is_bad_name(name)) fail("Bad file name", where);
   // Non-blocking, so that a pipe without a writer or reader cannot hang the program.
   const int flags = mode == FileMode::reading ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
   int descriptor = -1;
