@@ -152,18 +152,23 @@ int retried_rename(const std::string& from, const std::string& to) {
   return 0;
 }
 
+// Makes room for the new length in the target without changing a byte of it, so that a full
+// disk is found before the target is touched; 0 also where the file system cannot say.
+int room_for(int target, off_t length) {
+  if (length == 0 || fallocate(target, FALLOC_FL_KEEP_SIZE, 0, length) == 0) return 0;
+  return errno == ENOSPC || errno == EDQUOT || errno == EFBIG || errno == EIO ? errno : 0;
+}
+
 // Copies the complete temporary file into the hard-linked target, so that every name of the
-// target sees the new text; cut back to whole lines if it fails on the way.
+// target sees the new text: room is made first, then the target is written over from its start
+// and cut to the new length; cut back to whole lines if it fails on the way.
 int copy_into(const std::string& from, const std::string& to) {
   const int source = open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (source < 0) return errno;
   const int target = open(to.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (target < 0) {
-    const int error = errno;
-    close(source);
-    return error;
-  }
-  int error = ftruncate(target, 0) == 0 ? 0 : errno;
+  struct stat complete {};
+  int error = target < 0 || fstat(source, &complete) != 0 ? errno : 0;
+  if (error == 0) error = room_for(target, complete.st_size);
   char chunk[copy_chunk];
   for (long offset = 0, whole_lines = 0; error == 0;) {
     const ssize_t count = read(source, chunk, sizeof chunk);
@@ -178,8 +183,9 @@ int copy_into(const std::string& from, const std::string& to) {
       whole_lines = offset + static_cast<long>(line_end) + 1;
     offset += count;
   }
+  if (error == 0 && ftruncate(target, complete.st_size) != 0) error = errno;
   if (error == 0) error = flush_to_disk(target);
-  if (close(target) != 0 && error == 0 && errno != EINTR) error = errno;
+  if (target >= 0 && close(target) != 0 && error == 0 && errno != EINTR) error = errno;
   close(source);
   return error;
 }
@@ -265,10 +271,11 @@ int write_whole_lines(int descriptor, std::string_view bytes, long whole_lines) 
       const int error = count < 0 ? errno : ENOSPC;
       const std::size_t line_end = bytes.substr(0, sent).rfind('\n');
       struct stat status {};
-      if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
+      const off_t position = lseek(descriptor, 0, SEEK_CUR);
+      if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && position >= 0)
         (void)ftruncate(descriptor, line_end == std::string_view::npos
                                         ? whole_lines
-                                        : status.st_size - static_cast<long>(sent - line_end - 1));
+                                        : position - static_cast<off_t>(sent - line_end - 1));
       return error;
     }
     sent += static_cast<std::size_t>(count);

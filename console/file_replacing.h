@@ -37,7 +37,7 @@ int commit_replacement(const ReplacingFile& file);
 // Removes the temporary file (its descriptor already closed) and forgets it.
 void discard_replacement(const ReplacingFile& file);
 
-// Writes all the bytes at the end of the file, whose first `whole_lines` bytes end with a line
+// Writes all the bytes at the file's position, after `whole_lines` bytes that end with a line
 // end. On a failure (a short write and then an error, or no room at all) a plain file is cut
 // back to the last line end written, so that it holds whole lines only. 0, or the errno.
 int write_whole_lines(int descriptor, std::string_view bytes, long whole_lines);

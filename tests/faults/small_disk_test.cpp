@@ -69,4 +69,19 @@ TEST(SmallDisk, TheEarlierReportStaysWhenTheDiskIsFull) {
   }
 }
 
+TEST(SmallDisk, AHardLinkedReportStaysWhenTheDiskHasNoRoomForTheCopy) {
+  // Four pages: the site file and the earlier report one each, the new report the other two.
+  const SmallDisk disk("size=16k,nr_inodes=16");
+  if (!disk.mounted) GTEST_SKIP() << "a tmpfs cannot be mounted here (needs root)";
+  write_file_bytes(disk.path / "SITE.cfg", atlanta);
+  write_file_bytes(disk.path / "SUN.TWI", earlier_report);
+  std::filesystem::create_hard_link(disk.path / "SUN.TWI", disk.path / "OTHER.TWI");
+  const ProgramRun run = run_program({"--today=1990-06-14"}, "c\n\n\n60\n\n\n", disk.path);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("Disk full in closing SUN.TWI\n"), std::string::npos) << run.output;
+  EXPECT_EQ(read_file_bytes(disk.path / "SUN.TWI"), earlier_report);
+  EXPECT_TRUE(std::filesystem::equivalent(disk.path / "SUN.TWI", disk.path / "OTHER.TWI"));
+  EXPECT_EQ(names_in(disk.path), (std::set<std::string>{"OTHER.TWI", "SITE.cfg", "SUN.TWI"}));
+}
+
 }  // namespace
