@@ -18,6 +18,7 @@
 
 #include "base/failure.h"
 #include "console/text_output.h"
+#include "tests/support/planted_link.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -403,34 +404,6 @@ TEST(ReplacingFiles, KeepsWhatTheFileWas) {
   EXPECT_EQ(names_in(folder / "reports"), std::set<std::string>{"MAY.TWI"});
   EXPECT_EQ(names_in(folder),
             (std::set<std::string>{"LINKED.TWI", "MAY.TWI", "OTHER.TWI", "OWNED.TWI", "reports"}));
-}
-
-// A world-writable sticky folder of its own, such as /tmp, removed at the end.
-struct SharedStickyFolder {
-  SharedStickyFolder() {
-    std::string name = "/tmp/kestavo-sticky-XXXXXX";
-    if (mkdtemp(name.data()) != nullptr && chmod(name.c_str(), 01777) == 0) path = name;
-  }
-  ~SharedStickyFolder() {
-    std::error_code ignored;
-    if (!path.empty()) std::filesystem::remove_all(path, ignored);
-  }
-  SharedStickyFolder(const SharedStickyFolder&) = delete;
-  SharedStickyFolder& operator=(const SharedStickyFolder&) = delete;
-  std::filesystem::path path;
-};
-
-// Makes the link as the user `nobody` (65534) in a child process; true when it was made.
-bool plant_link_as_nobody(const std::filesystem::path& target, const std::filesystem::path& link) {
-  const pid_t child = fork();
-  if (child == 0) {
-    constexpr uid_t nobody = 65534;
-    if (setresgid(nobody, nobody, nobody) != 0 || setresuid(nobody, nobody, nobody) != 0) _exit(2);
-    _exit(symlink(target.c_str(), link.c_str()) == 0 ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 TEST(ReplacingFiles, ALinkPlantedByAnotherUserInASharedStickyFolderIsNotFollowed) {
