@@ -113,8 +113,8 @@ void remove_stale_temporaries(const std::string& folder_path) {
   closedir(entries);
 }
 
-// Creates a new file beside the path that no one else uses; the descriptor and its name, or
-// -1 and the errno in `error`.
+// Creates a new file beside the path that no one else uses: its descriptor, its name in
+// `name`; -1 with errno set when the folder takes no new file.
 int create_temporary_beside(const std::string& path, mode_t mode, std::string& name) {
   static unsigned serial = 0;
   for (;;) {
