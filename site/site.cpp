@@ -102,7 +102,7 @@ std::optional<SiteRecord> read_site_file() {
 }
 
 void write_site_file(const SiteRecord& site) {
-  open_text_file(site_file_for_writing, FileMode::writing, site_channel);
+  open_text_file(site_file_for_writing, FileMode::replacing, site_channel);
   for (const std::string* field : {&site.name, &site.latitude, &site.longitude, &site.time_zone})
     write_file_text(site_channel, site_file_line(*field), ItemEnding::new_line);
   close_file(site_channel);
