@@ -4,9 +4,11 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <span>
 
+#include "app/answer_options.h"
 #include "console/coordinate_text.h"
 #include "console/decimal_text.h"
 
@@ -314,6 +316,10 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
   add_flag(app, "--version", line.version);
   add_flag(app, "--summary", line.summary);
   add_value_options(app, dialogue_options, texts);
+  std::array<std::string, answer_options.size()> answer_texts;
+  for (std::size_t i = 0; i < answer_options.size(); ++i)
+    app.add_option(std::string(answer_options[i].name), answer_texts[i])
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   CLI::App* nights = app.add_subcommand(nights_command);
   CLI::App* now = app.add_subcommand(now_command);
   for (CLI::App* planner : {nights, now}) {
@@ -346,6 +352,9 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
                                     (line.command == Command::nights ? nights_command : now_command),
                                 line.command);
   }
+  for (std::size_t i = 0; i < answer_options.size(); ++i)
+    if (app.count(std::string(answer_options[i].name)) > 0)
+      line.answers.push_back({answer_options[i].question, answer_texts[i]});
   std::string error = read_options(app, dialogue_options, texts, arguments, line);
   const CLI::App* planner = line.command == Command::nights ? nights : now;
   if (error.empty() && line.command != Command::dialogue) {

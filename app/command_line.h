@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "console/date_text.h"
+#include "console/questions.h"
 #include "gfx/calendar_drawing.h"
+#include "gfx/display.h"
 #include "night/precise_night_record.h"
 #include "planner/plan_request.h"
-#include "platform/display.h"
 
 struct TodayDate {
   int year = 0;   // 1 to 9999
@@ -56,6 +57,7 @@ struct CommandLine {
   bool summary = false;  // the dark-hours table after each report's last night
   Ephemeris ephemeris = Ephemeris::model;  // where the report's nights come from
   PlannerLine planner;
+  GivenAnswers answers;  // the replies of the answer table's options
   bool help = false;
   bool version = false;
   std::string error;  // one line for standard error when the command line is bad; empty if good

@@ -8,7 +8,7 @@
 #include "app/planner_commands.h"
 #include "app/run.h"
 #include "platform/clock.h"
-#include "platform/display.h"
+#include "gfx/display.h"
 
 namespace {
 constexpr int status_bad_command_line = 2;
@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     const std::string error = save_chart_folder_error(line.display.save_chart_path);
     if (!error.empty()) return refuse_command_line(error);
   }
-  if (line.today) set_today({line.today->year, line.today->month, line.today->day});
   configure_display(line.display);
-  return run({line.summary, line.ephemeris});
+  std::optional<ClockDate> today;
+  if (line.today) today = ClockDate{line.today->year, line.today->month, line.today->day};
+  return run({line.summary, line.ephemeris, today}, line.answers);
 }

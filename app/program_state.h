@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gfx/surface.h"
-#include "night/night_site.h"
+#include "site/site_record.h"
 
 struct ProgramState {
   ScreenMode display_kind = ScreenMode::cga;  // the chart's graphics mode: cga or ega

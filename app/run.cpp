@@ -34,12 +34,12 @@ void start_pass(Console& console, ProgramState& state) {
 }
 
 ScreenMode ask_display_kind(Console& console, ProgramState& state) {
-  state.answer = upper_case(ask_text(console, "CGA or EGA  (C or E)   "));
+  state.answer = upper_case(ask_text(console, QuestionId::display_kind));
   return left_part(state.answer, 1) == "E" ? ScreenMode::ega : ScreenMode::cga;
 }
 
 bool wants_chart_of_file(Console& console, ProgramState& state) {
-  state.answer = ask_text(console, " F for file , or CR for new case");
+  state.answer = ask_text(console, QuestionId::case_menu);
   return state.answer == "F" || state.answer == "f";
 }
 
@@ -63,7 +63,8 @@ void run_pass(Console& console, ProgramState& state, const ReportOptions& report
   write_line(console, "");
   // The report of the new case, then at once the chart of its file.
   state.chart_follows_report = false;
-  const ReportRun report = run_report(console, state.site, report_options);
+  const ReportRun report =
+      run_report(console, {state.site.name, site_numbers(state.site)}, report_options);
   state.report_file_name = report.report_file_name;
   state.number_of_nights = report.number_of_nights;
   state.chart_follows_report = true;
@@ -131,9 +132,10 @@ int end_at_end_of_input(Console& console) {
 
 }  // namespace
 
-int run(const ReportOptions& report_options) {
+int run(const ReportOptions& report_options, GivenAnswers answers) {
   start_console();
   Console console;
+  console.answers = std::move(answers);
   ProgramState state;
   try {
     for (;;) run_pass(console, state, report_options);

@@ -1,6 +1,8 @@
 // The texts of --help, one for the dialogue and one for each planner command.
 #include "app/command_line.h"
 
+#include "app/answer_options.h"
+
 namespace {
 
 constexpr const char* dialogue_usage =
@@ -21,8 +23,22 @@ constexpr const char* dialogue_usage =
     "  --ephemeris=precise    the IAU's ERFA routines: every time within half a\n"
     "                         minute of a high-precision ephemeris, at any latitude\n"
     "  -h, --help             show this text\n"
-    "  --version              show the version\n"
+    "  --version              show the version\n";
+constexpr const char* dialogue_usage_tail =
     "An option's value may also follow it as the next argument: --today 1990-06-14.\n";
+
+constexpr std::size_t help_column = 25;  // where an option's help begins
+
+// The --help lines of the answer table: "  --name=REPLY", padded to the help column, its help.
+std::string answer_option_lines() {
+  std::string lines;
+  for (const AnswerOption& answer : answer_options) {
+    std::string line = "  " + std::string(answer.name) + "=REPLY";
+    line.append(line.size() < help_column ? help_column - line.size() : 1, ' ');
+    lines += line + std::string(answer.help) + "\n";
+  }
+  return lines;
+}
 
 // The options both planner commands take.
 constexpr const char* site_options_help =
@@ -61,8 +77,8 @@ constexpr const char* nights_usage_head =
     "  --output FILE          write to FILE instead of standard output\n"
     "  --plot FILE            draw the darkness calendar as FILE: .png, .svg or .pdf\n"
     "  --plot-size WxH        its size in pixels (default 1200 wide, 16 a night)\n"
-    "  --show                 draw the calendar in the terminal (an image where the\n"
-    "                         terminal shows sixel or kitty images, else coloured text)\n";
+    "  --show                 draw the calendar in the terminal: an image where it\n"
+    "                         shows sixel or kitty images, else coloured text\n";
 
 constexpr const char* now_usage_head =
     "Usage: kestavo now [--lat DEG] [--long DEG] [--height M] [--tz ZONE]\n"
@@ -85,5 +101,5 @@ std::string usage_text(Command command) {
     case Command::dialogue:
       break;
   }
-  return dialogue_usage;
+  return dialogue_usage + answer_option_lines() + dialogue_usage_tail;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "report/report_file.h"
+#include "record/night_encoding.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "astro/calendar_date.h"
 #include "astro/day_number.h"
-#include "chart/night_values.h"
-#include "night/night_record.h"
+#include "record/night_values.h"
+#include "record/night_encoding.h"
 #include "night/night_site.h"
 
 struct BenchNight {

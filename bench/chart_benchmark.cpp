@@ -22,7 +22,7 @@ std::vector<NightValues> chart_values(std::size_t count) {
   std::vector<NightValues> values;
   for (const BenchNight& n : bench_nights()) {
     if (values.size() == count) break;
-    values.push_back(record_read_back(compute_night(n.site, n.day_number, n.date.day).record));
+    values.push_back(record_read_back(night_record(compute_night(n.site, n.day_number, n.date.day))));
   }
   return values;
 }

@@ -9,7 +9,7 @@ namespace {
 void BM_RecordRoundTrip(benchmark::State& state) {
   std::vector<NightRecord> records;
   for (const BenchNight& n : bench_nights())
-    records.push_back(compute_night(n.site, n.day_number, n.date.day).record);
+    records.push_back(night_record(compute_night(n.site, n.day_number, n.date.day)));
   std::size_t next = 0;
   for (auto _ : state) {
     NightValues values = record_read_back(records[next]);

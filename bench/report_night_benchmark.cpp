@@ -46,7 +46,7 @@ void BM_ReportNight(benchmark::State& state) {
   for (auto _ : state) {
     // The run's date stands at the night before, so that the night moves on to its own date.
     const BenchNight& n = nights[next];
-    RunDate run_date{{n.date.year, n.date.month, n.date.day - 1}, true};
+    RunDate run_date{{n.date.year, n.date.month, n.date.day - 1}, true, std::nullopt};
     report_night(console, n.site, run_date);
     if (++next == nights.size()) next = 0;
   }

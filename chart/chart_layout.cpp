@@ -1,15 +1,13 @@
 #include "chart/chart_layout.h"
 
 #include "base/failure.h"
+#include "record/chart_frame.h"
 
 namespace {
 
 constexpr float chart_area_width = 600;     // pixels, both display kinds
 constexpr float cga_chart_height = 180;     // pixels
 constexpr float ega_chart_height = 300;     // pixels
-constexpr float chart_hours = 16;           // 4 p.m. to 8 a.m.
-constexpr double top_hour_pm = 4;           // hours after noon at the top of the chart
-constexpr double morning_offset_hours = 8;  // hours from 4 p.m. to midnight
 
 }  // namespace
 
@@ -24,8 +22,8 @@ void scale_chart_layout(ChartLayout& layout, float night_count) {
   if (night_count == 0) fail("Division by zero", "scaling the chart");
   layout.night_count = night_count;
   layout.night_width = layout.chart_width / night_count;
-  layout.hours_shown = chart_hours;
-  layout.hour_height = layout.chart_height / chart_hours;
+  layout.hours_shown = chart_hours_shown;
+  layout.hour_height = layout.chart_height / chart_hours_shown;
 }
 
 double x_for_night(const ChartLayout& layout, long night) {
@@ -33,11 +31,11 @@ double x_for_night(const ChartLayout& layout, long night) {
 }
 
 double y_for_pm_hours(const ChartLayout& layout, double hours_after_noon) {
-  return (hours_after_noon - top_hour_pm) * layout.hour_height;
+  return (hours_after_noon - chart_top_pm) * layout.hour_height;
 }
 
 double y_for_am_hours(const ChartLayout& layout, double clock_hours) {
-  return (clock_hours + morning_offset_hours) * layout.hour_height;
+  return (clock_hours + chart_top_to_midnight) * layout.hour_height;
 }
 
 double chart_bottom(const ChartLayout& layout) {

@@ -6,10 +6,11 @@
 #include "base/utf8.h"
 #include "chart/draw_night.h"
 #include "chart/night_record.h"
+#include "chart/save_chart.h"
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/text_output.h"
-#include "platform/display.h"
+#include "gfx/display.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ void draw_chart(Console& console, const ChartLayout& layout, const GlyphFont& fo
   draw_file_nights(console.screen, layout, font);
   write_graph_label(console, layout.graph_label);
   set_text_cursor(console.screen, wait_row, wait_column);
-  ask(console, "", {ItemKind::text}, {.no_question_mark = true, .no_new_line = true});
+  save_chart_if_asked(console.screen);
+  ask(console, QuestionId::chart_wait);
   change_screen_mode(console, ScreenMode::text);
 }

@@ -6,7 +6,7 @@
 
 #include "chart/chart_layout.h"
 #include "chart/glyph_font.h"
-#include "chart/night_values.h"
+#include "record/night_values.h"
 #include "console/console.h"
 #include "gfx/surface.h"
 

@@ -2,7 +2,7 @@
 // One night's column of the chart: its line, and the marks taken from its record.
 #include "chart/chart_layout.h"
 #include "chart/glyph_font.h"
-#include "chart/night_values.h"
+#include "record/night_values.h"
 #include "gfx/surface.h"
 
 // The night's line from 1 pixel down to the chart's bottom, then the graphics cursor 10 pixels

@@ -7,8 +7,8 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/text_output.h"
-#include "night/night_record.h"
-#include "platform/display.h"
+#include "record/night_record.h"
+#include "gfx/display.h"
 
 namespace {
 
@@ -18,12 +18,13 @@ constexpr std::string_view listing_pattern = "*.";
 void ask_for_file(Console& console, ChartRun& run) {
   list_directory(console, listing_pattern);
   write_text(console, console_channel, "", ItemEnding::new_line);
-  write_text(console, console_channel, "        default file = SUN.TWI", ItemEnding::new_line);
+  write_text(console, console_channel, "        default file = " + std::string(default_report_file_name),
+             ItemEnding::new_line);
   write_text(console, console_channel, "", ItemEnding::new_line);
-  const std::string name = ask_text(console, "Filename to Graph = ");
+  const std::string name = ask_text(console, QuestionId::chart_file_name);
   run.report_file_name = name.empty() ? std::string(default_report_file_name) : name;
   if (run.number_of_nights == 0)
-    run.number_of_nights = ask_number(console, "Number of days (leave blank for all) ");
+    run.number_of_nights = ask_number(console, QuestionId::chart_nights);
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ ChartRun run_chart(Console& console, const ChartRequest& request) {
   if (run.number_of_nights == 0)
     run.number_of_nights = static_cast<float>(file_length(report_channel)) / record_length;
   scale_chart_layout(layout, run.number_of_nights);
-  if (!request.follows_report) layout.graph_label = ask_text(console, "Enter Graph Label ");
+  if (!request.follows_report) layout.graph_label = ask_text(console, QuestionId::chart_label);
 
   set_display_title(run.report_file_name);
   change_screen_mode(console, request.mode);

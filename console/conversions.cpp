@@ -119,8 +119,8 @@ float number_from_text(std::string_view text) {
   return decimal_number(s, text);
 }
 
-std::string date_text() {
-  const ClockDate date = today();
+std::string date_text(const std::optional<ClockDate>& given) {
+  const ClockDate date = given ? *given : today();
   char text[32];
   std::snprintf(text, sizeof text, "%02d-%02d-%04d", date.month, date.day, date.year);
   return text;

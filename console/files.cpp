@@ -9,10 +9,11 @@
 #include <optional>
 #include <utility>
 
-#include "console/conversions.h"
 #include "base/failure.h"
-#include "console/file_errors.h"
 #include "base/utf8.h"
+#include "console/conversions.h"
+#include "console/file_errors.h"
+#include "console/file_replacing.h"
 
 namespace {
 
@@ -27,15 +28,15 @@ constexpr char quote = '"';
 constexpr char item_separator = ',';
 
 struct Channel {
-  FileMode mode = FileMode::reading;  // replacing is held as writing, with the paths below
+  FileMode mode = FileMode::reading;  // replacing is held as writing, with `replacing` below
   int descriptor = -1;
   std::string name;            // as typed, for the messages
-  std::string new_path;        // replacing: the new file written, empty otherwise
-  std::string target_path;     // replacing: the name it takes when the channel is closed
+  ReplacingFile replacing;     // replacing: the new file and the one it replaces
   std::string pending;         // writing: bytes not yet in the file; reading: bytes not yet read
   std::size_t read_position = 0;
   bool physical_end = false;   // reading: the file has no more bytes
   long written = 0;            // writing: bytes already in the file
+  long whole_lines = 0;        // writing: bytes already in the file up to its last line end
   int column = 0;              // writing: characters since the last line end
 };
 
@@ -54,19 +55,14 @@ std::string where_on(const Channel& channel, std::string_view operation) {
 }
 
 void send_pending_bytes(Channel& channel) {
-  std::size_t sent = 0;
-  while (sent < channel.pending.size()) {
-    const ssize_t count =
-        write(channel.descriptor, channel.pending.data() + sent, channel.pending.size() - sent);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) {
-      const int error = count < 0 ? errno : ENOSPC;
-      channel.pending.clear();  // what could not be written is reported, not tried again
-      fail(system_error_message(error), where_on(channel, "writing"));
-    }
-    sent += static_cast<std::size_t>(count);
+  const int error = write_whole_lines(channel.descriptor, channel.pending, channel.whole_lines);
+  if (error != 0) {
+    channel.pending.clear();  // what could not be written is reported, not tried again
+    fail(system_error_message(error), where_on(channel, "writing"));
   }
-  channel.written += static_cast<long>(sent);
+  channel.written += static_cast<long>(channel.pending.size());
+  if (const std::size_t line_end = channel.pending.rfind(line_feed); line_end != std::string::npos)
+    channel.whole_lines = channel.written - static_cast<long>(channel.pending.size() - line_end - 1);
   channel.pending.clear();
 }
 
@@ -81,44 +77,30 @@ void send_whole_lines(Channel& channel) {
   channel.pending = std::move(rest);
 }
 
-// Flushes a written file to the disk and closes it; the channel is closed whatever happens.
+// Flushes a written file to the disk and closes it, and a replacing file takes its target's
+// place; the channel is closed whatever happens, and a new file that cannot take the place is
+// removed.
 void close_channel(int number) {
   Channel channel = std::move(*channels[number]);
   channels[number].reset();
+  std::optional<Failure> failure;
   int error = 0;
   if (channel.mode == FileMode::writing) {
     try {
       send_pending_bytes(channel);
-    } catch (const Failure&) {
-      close(channel.descriptor);
-      throw;
+    } catch (const Failure& written) {
+      failure = written;
     }
-    if (fsync(channel.descriptor) != 0 && errno != EINVAL && errno != EROFS) error = errno;
+    if (!failure) error = flush_to_disk(channel.descriptor);
   }
-  if (close(channel.descriptor) != 0 && error == 0 && errno != EINTR) error = errno;
-  if (error == 0 && !channel.new_path.empty() &&
-      rename(channel.new_path.c_str(), channel.target_path.c_str()) != 0)
+  // Closing a file that was only read loses nothing, whatever close() says.
+  if (close(channel.descriptor) != 0 && channel.mode == FileMode::writing && error == 0 &&
+      !failure && errno != EINTR)
     error = errno;
-  if (error != 0 && !channel.new_path.empty()) unlink(channel.new_path.c_str());
+  if (!failure && error == 0) error = commit_replacement(channel.replacing);
+  if (failure || error != 0) discard_replacement(channel.replacing);
+  if (failure) throw *failure;
   if (error != 0) fail(system_error_message(error), where_on(channel, "closing"));
-}
-
-// The folder part of a path, with its final "/"; empty for the current folder.
-std::string folder_part(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
-}
-
-// Creates a new, empty file beside the path that no one else uses; -1 when the folder takes
-// no new file.
-std::pair<int, std::string> new_file_beside(const std::string& path) {
-  static unsigned serial = 0;
-  for (;;) {
-    const std::string name = folder_part(path) + ".kestavo-" + std::to_string(getpid()) + "-" +
-                             std::to_string(++serial) + ".tmp";
-    const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor >= 0 || errno != EEXIST) return {descriptor, name};
-  }
 }
 
 bool is_bad_name(const std::string& name) {
@@ -136,21 +118,14 @@ std::string where_opening(const std::string& name, FileMode mode) {
   return "opening " + name + (mode == FileMode::reading ? " for reading" : " for writing");
 }
 
-int open_flags(FileMode mode) {
-  switch (mode) {
-    case FileMode::reading: return O_RDONLY;
-    case FileMode::writing: return O_WRONLY | O_CREAT | O_TRUNC;
-    case FileMode::replacing: return O_WRONLY | O_CREAT;  // checked, not emptied
-  }
-  return O_RDONLY;
-}
-
 int open_descriptor(const std::string& name, const std::string& path, FileMode mode) {
   const std::string where = where_opening(name, mode);
-  if (is_bad_name(name)) fail("Bad file name", where);
   // Non-blocking, so that a pipe without a writer or reader cannot hang the program.
-  const int flags = open_flags(mode);
-  const int descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  const int flags = mode == FileMode::reading ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
+  int descriptor = -1;
+  do {
+    descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  } while (descriptor < 0 && errno == EINTR);
   if (descriptor < 0) fail(open_failure_message(errno, name, mode), where);
   struct stat status {};
   int error = 0;
@@ -281,35 +256,11 @@ std::string without_edge_blanks(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') + 1 - first);
 }
 
-// A file opened for replacing: the name is checked as writing would check it (and a file it
-// had to create is removed again); a plain file is then written as a new file beside it, or,
-// in a folder that takes no new file but lets the file be written, directly.
-void open_for_replacing(Channel& opened, const std::string& path) {
-  struct stat before {};
-  const bool existed = lstat(path.c_str(), &before) == 0;
-  opened.descriptor = open_descriptor(opened.name, path, FileMode::replacing);
-  struct stat status {};
-  fstat(opened.descriptor, &status);
-  if (!S_ISREG(status.st_mode) || (existed && S_ISLNK(before.st_mode))) {
-    // A device, or a file reached through a link, is written directly, as writing would.
-    if (ftruncate(opened.descriptor, 0) != 0 && S_ISREG(status.st_mode)) {
-      const int error = errno;
-      close(opened.descriptor);
-      fail(system_error_message(error), where_opening(opened.name, FileMode::writing));
-    }
-    return;
-  }
-  auto [descriptor, new_path] = new_file_beside(path);
-  if (descriptor < 0) {
-    close(opened.descriptor);
-    opened.descriptor = open_descriptor(opened.name, path, FileMode::writing);
-    return;
-  }
-  close(opened.descriptor);
-  if (!existed) unlink(path.c_str());
-  opened.descriptor = descriptor;
-  opened.new_path = std::move(new_path);
-  opened.target_path = path;
+// The file a name reaches through its links; a link that may not be followed, or a loop, fails.
+std::string followed_path(const std::string& name, const std::string& path, FileMode mode) {
+  const FollowedName followed = follow_links(path);
+  if (followed.error != 0) fail(system_error_message(followed.error), where_opening(name, mode));
+  return followed.path;
 }
 
 }  // namespace
@@ -318,22 +269,25 @@ void open_text_file(const std::string& name, FileMode mode, int channel) {
   if (!valid_channel(channel))
     fail("Bad file name or number", "opening " + name + " on channel " + std::to_string(channel));
   if (channels[channel]) fail("File already open", "opening " + name);
-  const std::string path = resolve_file_name(name);
+  if (is_bad_name(name)) fail("Bad file name", where_opening(name, mode));
+  const std::string path = followed_path(name, resolve_file_name(name), mode);
   Channel opened;
   opened.mode = mode == FileMode::reading ? FileMode::reading : FileMode::writing;
   opened.name = name;
-  if (mode == FileMode::replacing)
-    open_for_replacing(opened, path);
-  else
+  if (mode == FileMode::replacing) {
+    opened.replacing = open_replacing(path, where_opening(name, mode));
+    opened.descriptor = opened.replacing.descriptor;
+  } else {
     opened.descriptor = open_descriptor(name, path, mode);
+  }
   channels[channel] = std::move(opened);
 }
 
 void abandon_replaced_files() {
   for (std::optional<Channel>& channel : channels) {
-    if (!channel || channel->new_path.empty()) continue;
+    if (!channel || channel->replacing.temporary_path.empty()) continue;
     close(channel->descriptor);
-    unlink(channel->new_path.c_str());
+    discard_replacement(channel->replacing);
     channel.reset();
   }
 }

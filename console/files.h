@@ -7,7 +7,8 @@
 
 // reading; writing (the file is emptied at once); replacing: written to a new file in the same
 // folder that takes the name's place when the channel is closed, so that an earlier file stays
-// as it was until then (a name that is no plain file, such as a device, is written directly).
+// as it was until then (a device is written directly; console/file_replacing.h has the rules
+// for links). In every mode a link planted in a shared sticky folder is not followed.
 enum class FileMode { reading, writing, replacing };
 
 constexpr int report_channel = 1;

@@ -1,5 +1,6 @@
 #include "console/input.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/failure.h"
@@ -8,7 +9,7 @@
 #include "console/reply_parser.h"
 #include "console/screen.h"
 #include "platform/terminal.h"
-#include "platform/display.h"
+#include "gfx/display.h"
 
 namespace {
 
@@ -159,17 +160,41 @@ std::string read_reply_on_text_screen(Console& console, std::string_view shown_p
   return reply;
 }
 
+// The console's answer to the question, taken out of it; none when it holds none.
+std::optional<std::string> take_given_answer(Console& console, QuestionId id) {
+  const auto given = std::find_if(console.answers.begin(), console.answers.end(),
+                                  [id](const GivenAnswer& answer) { return answer.id == id; });
+  if (given == console.answers.end()) return std::nullopt;
+  std::string reply = kept_reply(given->reply);
+  console.answers.erase(given);
+  return reply;
+}
+
+// A given answer on the screen as a typed reply's echo: after the prompt, then the line's end.
+void echo_given_reply(Console& console, std::string_view shown_prompt, std::string_view reply,
+                      const AskOptions& options) {
+  put_screen_text(console, shown_prompt);
+  put_screen_text(console, reply);
+  if (console.screen.mode != ScreenMode::text) show_screen(console.screen);
+  if (!options.no_new_line) end_screen_line(console);
+}
+
 }  // namespace
 
-std::vector<ReplyItem> ask(Console& console, std::string_view prompt,
-                           const std::vector<ItemKind>& kinds, AskOptions options) {
-  const std::string where = where_asking(prompt);
+std::vector<ReplyItem> ask(Console& console, QuestionId id) {
+  const Question& asked = question(id);
+  const AskOptions& options = asked.options;
+  const std::string where = where_asking(asked.prompt);
   const std::string shown_prompt =
-      std::string(prompt) + std::string(options.no_question_mark ? "" : question_mark);
+      std::string(asked.prompt) + std::string(options.no_question_mark ? "" : question_mark);
+  const std::vector<ItemKind> kinds(asked.items.begin(), asked.items.end());
   for (;;) {
     check_interrupt(where);
     std::string reply;
-    if (console.screen.mode == ScreenMode::text) {
+    if (std::optional<std::string> given = take_given_answer(console, id)) {
+      reply = std::move(*given);
+      echo_given_reply(console, shown_prompt, reply, options);
+    } else if (console.screen.mode == ScreenMode::text) {
       reply = read_reply_on_text_screen(console, shown_prompt, options, where);
     } else {
       reply = read_reply_on_graphics_screen(console, shown_prompt, where);
@@ -187,13 +212,9 @@ std::vector<ReplyItem> ask(Console& console, std::string_view prompt,
   }
 }
 
-std::string ask_text(Console& console, std::string_view prompt) {
-  return ask(console, prompt, {ItemKind::text}).front().text;
-}
+std::string ask_text(Console& console, QuestionId id) { return ask(console, id).front().text; }
 
-float ask_number(Console& console, std::string_view prompt) {
-  return ask(console, prompt, {ItemKind::number}).front().number;
-}
+float ask_number(Console& console, QuestionId id) { return ask(console, id).front().number; }
 
 void wait_for_key() {
   const std::string_view where = "waiting for a key";

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::string_view form_feed = "\f";
 constexpr std::string_view terminal_clear = "\x1b[H\x1b[2J";  // cursor home, erase the display
-constexpr std::string_view file_line_end = "\r\n";
 
 // Blanks from a line holding `characters` characters to the start of the next print zone.
 int blanks_to_next_zone(int characters) { return print_zone_width - characters % print_zone_width; }

@@ -9,6 +9,7 @@ enum class ItemEnding { same_line, next_zone, new_line };
 constexpr int console_channel = 0;
 constexpr int console_columns = text_columns;
 constexpr int print_zone_width = 14;
+constexpr std::string_view file_line_end = "\r\n";  // a file's line ends with CR LF
 
 // The console channel writes to the console's screen; the console is not used for a file channel.
 void write_text(Console& console, int channel, std::string_view text, ItemEnding ending);

@@ -89,7 +89,8 @@ PaletteImage surface_palette_image(const GraphicsSurface& surface) {
   return {surface.width, surface.height, surface.pixels, surface_palette(surface)};
 }
 
-std::string palette_png_bytes(const PaletteImage& image, PngCompression compression) {
+std::string palette_png_bytes(const PaletteImage& image, PngCompression compression,
+                              PixelAspect aspect) {
   std::vector<png_color> palette;
   for (const RgbColour& colour : image.palette)
     palette.push_back({colour.red, colour.green, colour.blue});
@@ -106,6 +107,8 @@ std::string palette_png_bytes(const PaletteImage& image, PngCompression compress
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+  if (aspect.across > 0 && aspect.down > 0)
+    png_set_pHYs(png, info, aspect.across, aspect.down, PNG_RESOLUTION_UNKNOWN);
   // The screen's long runs of one colour compress well without row filters.
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(png, compression == PngCompression::fast ? fast_compression_level
@@ -134,9 +137,9 @@ void write_png(const RgbImage& image, const std::string& path) {
   write_bytes_to_file(bytes, path, where);
 }
 
-void write_png(const PaletteImage& image, const std::string& path) {
+void write_png(const PaletteImage& image, const std::string& path, PixelAspect aspect) {
   const std::string where = checked_png_where(path, image.width, image.height);
-  const std::string bytes = palette_png_bytes(image, PngCompression::standard);
+  const std::string bytes = palette_png_bytes(image, PngCompression::standard, aspect);
   if (bytes.empty()) throw Failure{"Device I/O error", where + ": the PNG could not be encoded"};
   write_bytes_to_file(bytes, path, where);
 }

@@ -7,19 +7,14 @@
 
 #include "gfx/palette.h"
 #include "gfx/surface.h"
+#include "platform/image_buffer.h"
 
-struct RgbImage {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgb;  // row-major, three bytes a pixel
-};
-
-// A picture in palette colours: each pixel is the index of its colour in the palette.
-struct PaletteImage {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> indices;  // row-major, one byte a pixel, each below palette.size()
-  std::vector<RgbColour> palette;     // 1 to 256 colours
+// The shape of an image's pixel as a PNG's pHYs chunk gives it: pixels per unit across and
+// down, no unit named, so only their ratio counts (a viewer that honours it shows the pixel
+// that much taller than wide); 0 for square pixels, written with no chunk.
+struct PixelAspect {
+  unsigned across = 0;
+  unsigned down = 0;
 };
 
 // How hard zlib works on an indexed PNG: fast (level 1) for the terminal image sent on every
@@ -34,10 +29,11 @@ std::vector<RgbColour> surface_palette(const GraphicsSurface& surface);
 PaletteImage surface_palette_image(const GraphicsSurface& surface);
 // The bytes of an indexed PNG file of the image (1 bit a pixel for 2 colours, 2 bits for 4,
 // 4 for 16, else 8), rows unfiltered; empty when libpng fails.
-std::string palette_png_bytes(const PaletteImage& image, PngCompression compression);
-// Writes the image (the palette image with standard compression); fails with the system's
-// message for the file ("Path not found", ...).
+std::string palette_png_bytes(const PaletteImage& image, PngCompression compression,
+                              PixelAspect aspect = {});
+// Writes the image (the palette image with standard compression and its pixel aspect); fails
+// with the system's message for the file ("Path not found", ...).
 void write_png(const RgbImage& image, const std::string& path);
-void write_png(const PaletteImage& image, const std::string& path);
+void write_png(const PaletteImage& image, const std::string& path, PixelAspect aspect = {});
 // Any PNG file, in RGB.
 RgbImage read_png(const std::string& path);

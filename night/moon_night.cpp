@@ -5,7 +5,6 @@
 #include "astro/moon.h"
 #include "base/single.h"
 #include "base/units.h"
-#include "night/night_record.h"
 
 namespace {
 
@@ -29,19 +28,7 @@ float clock_time(float sidereal_time, const NightSite& site, DayNumber d) {
   return sidereal_to_clock_time(sidereal_time, site.longitude, d, site.zone_offset);
 }
 
-// The night's values when the moon does not cross the altitude.
-void without_event(AltitudePath path, MoonNight& moon) {
-  moon.path = path;
-  moon.event_mark = setting_mark;
-  moon.event_time = without_event_time(path);
-}
-
 }  // namespace
-
-TwelveHourTime without_event_time(AltitudePath path) {
-  if (path == AltitudePath::stays_above) return {stays_up_event_time, stays_up_event_half};
-  return {stays_down_event_time, stays_down_event_half};
-}
 
 TwelveHourTime twelve_hour_time(float clock_hours) {
   TwelveHourTime time{clock_hours, am_half};
@@ -74,7 +61,7 @@ MoonNight moon_night(const NightSite& site, DayNumber nine_pm, const SunPosition
   const MoonEvent event = moon.phase.event;
   const RiseSetTimes first_times = moon_times(place, site);
   if (first_times.path != AltitudePath::crosses) {
-    without_event(first_times.path, moon);
+    moon.path = first_times.path;
     return moon;
   }
   const float first_estimate = clock_time(event_sidereal_time(first_times, event), site, nine_pm);
@@ -82,10 +69,9 @@ MoonNight moon_night(const NightSite& site, DayNumber nine_pm, const SunPosition
   const RiseSetTimes refined_times = moon_times(
       ecliptic_to_equatorial(moon_position(instant, evening_sun).ecliptic), site);
   if (refined_times.path != AltitudePath::crosses) {
-    without_event(refined_times.path, moon);
+    moon.path = refined_times.path;
     return moon;
   }
-  moon.event_mark = event == MoonEvent::setting ? setting_mark : rising_mark;
   moon.event_time = twelve_hour_time(clock_time(event_sidereal_time(refined_times, event), site,
                                                 instant));
   return moon;

@@ -1,6 +1,7 @@
 #pragma once
 // The moon's half of a night: its place, age, aspect and phase at 9 p.m., and its setting
 // (waxing or full) or rising (waning) in the evening, refined once.
+#include <optional>
 #include <string_view>
 
 #include "astro/day_number.h"
@@ -9,19 +10,15 @@
 #include "night/moon_phase.h"
 #include "night/night_site.h"
 
+// The halves of the 12-hour clock.
+constexpr std::string_view am_half = " a.m.";
+constexpr std::string_view pm_half = " p.m.";
+
 // A clock time on the 12-hour clock: 1 up to (not including) 13 hours and its half of the day.
 struct TwelveHourTime {
   float hours;
-  std::string_view half;  // " a.m." or " p.m."
+  std::string_view half;  // am_half or pm_half
 };
-
-// Record values of a night on which the moon does not cross +0.1 degrees. Both are a setting:
-// the chart draws the bar from 8 a.m. up over the whole night, or from before 4 p.m., which
-// leaves only the bar's two end pixels at the top edge of the chart.
-constexpr float stays_up_event_time = 8;
-constexpr std::string_view stays_up_event_half = " a.m.";
-constexpr float stays_down_event_time = 0;
-constexpr std::string_view stays_down_event_half = " p.m.";
 
 struct MoonNight {
   float ra_hours = 0;        // right ascension at 9 p.m., hours in (0, 24]
@@ -30,13 +27,8 @@ struct MoonNight {
   float aspect_degrees = 0;  // angle from the sun at 9 p.m., degrees in (0, 360]
   MoonPhase phase;           // its name, and whether the evening event is a setting or a rising
   AltitudePath path = AltitudePath::crosses;  // how the moon met +0.1 degrees
-  std::string_view event_mark;                // "  S" (a setting, or no event) or "  R"
-  TwelveHourTime event_time{0, {}};           // the event, or the values above without one
+  std::optional<TwelveHourTime> event_time;   // the event (phase.event); none without a crossing
 };
-
-// The record's moon time of a night on which the moon does not cross: stays_above (up all
-// night) or stays_below; the mark is then a setting.
-TwelveHourTime without_event_time(AltitudePath path);
 
 // A clock time in hours (0, 24] on the 12-hour clock: from 12 on " p.m." (12 subtracted from
 // 13 on), before 1 a.m. 12 added; midnight (24) is 12 " a.m.".

@@ -21,32 +21,24 @@ Night sun_half_of_night(const NightSite& site, DayNumber date, float day_label) 
   night.six_pm = as_single(night_base(date, site.zone_offset) + evening_6pm);
   const SunNight sun = sun_night(site, night.six_pm);
   night.evening_sun = sun.evening_sun;
-  night.sunset_sunrise = sun.sunset_sunrise.path;
-  night.twilight = sun.twilight.path;
-  NightRecord& record = night.record;
-  record.day_label = day_label;
-  record.sun_ra_hours = sun.ra_hours;
-  record.sun_dec_degrees = sun.dec_degrees;
-  record.sunset_pm = sun.sunset_sunrise.evening_pm;
-  record.sunrise_am = sun.sunset_sunrise.morning_am;
-  record.twilight_end_pm = sun.twilight.evening_pm;
-  record.twilight_begin_am = sun.twilight.morning_am;
+  night.day_label = day_label;
+  night.sun_ra_hours = sun.ra_hours;
+  night.sun_dec_degrees = sun.dec_degrees;
+  night.sunset_sunrise = sun.sunset_sunrise;
+  night.twilight = sun.twilight;
   return night;
 }
 
 Night with_moon_half(const NightSite& site, Night night) {
   const MoonNight moon =
       moon_night(site, as_single(night.six_pm + evening_9pm_from_6pm), night.evening_sun);
+  night.moon_ra_hours = moon.ra_hours;
+  night.moon_dec_degrees = moon.dec_degrees;
+  night.moon_age_days = moon.age_days;
+  night.moon_aspect_degrees = moon.aspect_degrees;
   night.moon = moon.path;
+  night.moon_event = moon.event_time;
   night.phase = moon.phase;
-  NightRecord& record = night.record;
-  record.moon_ra_hours = moon.ra_hours;
-  record.moon_dec_degrees = moon.dec_degrees;
-  record.moon_age_days = moon.age_days;
-  record.moon_aspect_degrees = moon.aspect_degrees;
-  record.moon_event_mark = moon.event_mark;
-  record.moon_event_time = moon.event_time.hours;
-  record.moon_event_half = moon.event_time.half;
   return night;
 }
 

@@ -1,14 +1,6 @@
 #pragma once
-// The observing site: the four texts as the user typed them and the site file holds them, and
-// the numbers the night computation takes, read from those texts once a run.
-#include <string>
-
-struct SiteRecord {
-  std::string name;       // shown in the report header
-  std::string latitude;   // degrees, north positive
-  std::string longitude;  // degrees, west negative
-  std::string time_zone;  // hours from Greenwich, EST = -5
-};
+// The observing site as the night computation takes it: the site's numbers, read from its
+// texts once a run.
 
 struct NightSite {
   float latitude = 0;     // degrees, north positive

@@ -1,5 +1,5 @@
 #pragma once
-// A night from the precise ephemeris in the form of the model's night: the same record, the
+// A night from the precise ephemeris in the form of the model's night: the same values, the
 // same crossing states, so that the report, the file and the chart take it unchanged.
 #include "night/night.h"
 
@@ -11,9 +11,8 @@ enum class Ephemeris {
 
 // The night whose local date begins at the day number date, from the precise ephemeris. An
 // evening event is hours after noon [0, 24) and a morning one hours after midnight [-12, 12),
-// as the model writes them; the moon's event is on the 12-hour clock with its half. A body that
-// does not cross keeps the model's words and values; on the rare night near the polar circles
-// when only one of its two crossings falls in the window, the missing one is written at the
-// chart's edge (a setting at 4 p.m., a rising at 8 a.m.); a moon whose chosen event does not
-// come counts as up all night while it waxes and down while it wanes.
+// as the model has them; the moon's event is on the 12-hour clock with its half. A body that
+// does not cross has the model's states; on the rare night near the polar circles when only
+// one of its two crossings falls in the window, the other one is none; a moon whose chosen
+// event does not come counts as up all night while it waxes and down while it wanes.
 Night compute_precise_night(const NightSite& site, DayNumber date, float day_label);

@@ -14,7 +14,7 @@ SunCrossings crossings_at(const EquatorialPosition& sun, const NightSite& site, 
                           float altitude) {
   const RiseSetTimes times =
       rise_set_sidereal_times(sun.right_ascension, sun.declination, site.latitude, altitude);
-  if (times.path != AltitudePath::crosses) return without_crossing(times.path);
+  if (times.path != AltitudePath::crosses) return {times.path, std::nullopt, std::nullopt};
   const float setting =
       sidereal_to_clock_time(times.setting, site.longitude, six_pm, site.zone_offset);
   const float rising =
@@ -23,12 +23,6 @@ SunCrossings crossings_at(const EquatorialPosition& sun, const NightSite& site, 
 }
 
 }  // namespace
-
-SunCrossings without_crossing(AltitudePath path) {
-  if (path == AltitudePath::stays_above)
-    return {path, stays_above_evening_pm, stays_above_morning_am};
-  return {path, stays_below_evening_pm, stays_below_morning_am};
-}
 
 float evening_hours_after_noon(float clock_hours) {
   return as_single(clock_hours >= noon ? clock_hours - noon : clock_hours + noon);

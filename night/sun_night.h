@@ -1,28 +1,21 @@
 #pragma once
 // The sun's half of a night: its place at 6 p.m., sunset and sunrise, the end and the
 // beginning of twilight.
+#include <optional>
+
 #include "astro/day_number.h"
 #include "astro/rise_set.h"
 #include "astro/sun.h"
 #include "night/night_site.h"
 
-// Record values of a night on which the sun does not cross an altitude. The chart then draws
-// both marks at midnight (no night, or no dark band), or at the top and the bottom of the
-// chart (down, or dark, from 4 p.m. to 8 a.m.).
-constexpr float stays_above_evening_pm = 12;
-constexpr float stays_above_morning_am = 0;
-constexpr float stays_below_evening_pm = 4;
-constexpr float stays_below_morning_am = 8;
-
-// The evening and morning times of one altitude, and how the sun's path met it.
+// The evening and morning times of one altitude, and how the sun's path met it. Without a
+// crossing both times are none; a precise night near the polar circles may have one only.
 struct SunCrossings {
   AltitudePath path = AltitudePath::crosses;
-  float evening_pm = 0;  // setting (sunset, end of twilight): hours after noon, [0, 24)
-  float morning_am = 0;  // rising (sunrise, beginning of twilight): hours after midnight, [-12, 12)
+  std::optional<float> evening_pm;  // setting (sunset, end of twilight): hours after noon, [0, 24)
+  std::optional<float> morning_am;  // rising (sunrise, beginning of twilight): hours after
+                                    // midnight, [-12, 12)
 };
-
-// The record's values of an altitude the sun does not cross (stays_above or stays_below).
-SunCrossings without_crossing(AltitudePath path);
 
 // An evening event's clock time, hours in (0, 24], as hours after the noon before it, [0, 24):
 // 12 subtracted from noon on, 12 added before noon (the event comes after midnight).

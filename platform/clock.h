@@ -1,5 +1,5 @@
 #pragma once
-// The computer's date: the local date, or the one set on the command line.
+// The computer's date: the local date of the system clock.
 
 struct ClockDate {
   int year = 0;   // 1 to 9999
@@ -7,7 +7,5 @@ struct ClockDate {
   int day = 0;    // 1 to 31
 };
 
-// The date the program takes as the computer's date.
+// The local date now.
 ClockDate today();
-// Sets that date (from --today); without it the local date is used.
-void set_today(const ClockDate& date);

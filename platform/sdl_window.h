@@ -1,24 +1,43 @@
 #pragma once
 // The window: an SDL2 window, drawn by the window module (window_module.h) that is loaded when
-// the first window opens. It shows the screen at 4:3, letterboxed, by the sharp rule of
-// screen_scaling.h, and takes the keys of the chart's wait. One window at a time.
+// the first window opens. It paints an RGB picture it is given, and tells what the desktop
+// asked of it and which keys were typed into it. One window at a time.
 #include <string>
 
-#include "platform/display.h"
-#include "gfx/surface.h"
+#include "platform/image_buffer.h"
 
-// Opens the window, 640 by 480 times the largest whole number that fits the desktop's usable
-// area; false (with the reason in error) when the window module cannot be loaded, no graphical
-// desktop can be reached or SDL cannot open a window there.
-bool open_window(const std::string& title, std::string& error);
+enum class DisplayKeyKind { none, character, backspace, enter, closed, interrupt };
+struct DisplayKey {
+  DisplayKeyKind kind = DisplayKeyKind::none;
+  std::string character;  // UTF-8 text of a typed character
+};
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
+
+// Loads the window module and starts SDL's video; false (with the reason in error) when the
+// module cannot be loaded or no graphical desktop can be reached.
+bool start_window_system(std::string& error);
+// The desktop's usable area, pixels; 0 by 0 when SDL cannot tell. After start_window_system().
+PixelSize usable_desktop_area();
+// Opens the window with a drawing area of the size; false (with SDL's reason) when it cannot.
+bool open_window(const std::string& title, PixelSize size, std::string& error);
 bool window_is_open();
 void set_window_title(const std::string& title);
-// Shows the surface in the window now.
-void present_window(const GraphicsSurface& surface);
-// Handles what the desktop asked of the window meanwhile (resizing, exposing) with the
-// surface last presented; keys stay queued for window_key().
-void tend_window();
-// The next key typed into the window, waiting at most timeout_ms; none when none came or
-// when standard input has something to read.
-DisplayKey window_key(int timeout_ms);
+// The window's drawing area now; 0 by 0 without a window.
+PixelSize window_size();
+// Paints the drawing area black with the image's top left corner at (x, y).
+void paint_window(const RgbImage& image, int x, int y);
+
+struct WindowEvents {
+  bool repaint = false;      // the desktop asked for the window to be drawn again
+  bool close_asked = false;  // the desktop asked to close it
+  DisplayKey key;            // the first key typed, or none
+};
+// What the desktop asked of the window meanwhile (resizing, exposing, closing); keys stay queued.
+WindowEvents take_window_requests();
+// The queued events up to and with the first key.
+WindowEvents take_window_key();
 void close_window();

@@ -46,9 +46,11 @@ constexpr std::size_t output_block_size = 65536;  // bytes
 char output_block[output_block_size];
 volatile sig_atomic_t output_used = 0;  // bytes of output_block not yet written
 
-// The signals that end the program at once (abort() among them); their handler writes the
-// block first.
-constexpr int ending_signals[] = {SIGQUIT, SIGABRT};
+// The signals that end the program at once (abort() among them); their handler runs the
+// cleanup (the temporary files of a report under way) and writes the block first. One the
+// program was started with ignored stays ignored.
+constexpr int ending_signals[] = {SIGQUIT, SIGABRT, SIGPIPE, SIGUSR1, SIGALRM, SIGXFSZ};
+void (*volatile ending_cleanup)() = nullptr;
 
 // Writes all the bytes to standard output; 0, or the system's error number.
 int send_to_output(const char* bytes, std::size_t size) {
@@ -66,6 +68,7 @@ int send_to_output(const char* bytes, std::size_t size) {
 // would have (the handler was installed to run once).
 extern "C" void write_block_and_end(int signal_number) {
   const int saved_errno = errno;
+  if (ending_cleanup != nullptr) ending_cleanup();
   send_to_output(output_block, static_cast<std::size_t>(output_used));
   output_used = 0;
   errno = saved_errno;
@@ -141,13 +144,18 @@ void start_console() {
   sigemptyset(&orderly.sa_mask);
   for (int signal_number : orderly_ending_signals) sigaction(signal_number, &orderly, nullptr);
 
-  if (state.output_terminal) return;
   struct sigaction ending {};
   ending.sa_handler = write_block_and_end;
   ending.sa_flags = SA_RESETHAND;  // the raise() in the handler then ends the program
   sigemptyset(&ending.sa_mask);
-  for (int signal_number : ending_signals) sigaction(signal_number, &ending, nullptr);
+  for (int signal_number : ending_signals) {
+    struct sigaction inherited {};
+    sigaction(signal_number, nullptr, &inherited);
+    if (inherited.sa_handler != SIG_IGN) sigaction(signal_number, &ending, nullptr);
+  }
 }
+
+void set_ending_signal_cleanup(void (*cleanup)()) { ending_cleanup = cleanup; }
 
 bool console_input_is_terminal() { return streams().input_terminal; }
 bool console_output_is_terminal() { return streams().output_terminal; }

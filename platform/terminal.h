@@ -15,6 +15,11 @@ bool console_output_is_terminal();
 // Both streams are a terminal: the line editor reads replies and the terminal echoes them.
 bool console_is_interactive();
 
+// The cleanup that the handler of a signal ending the program at once (SIGQUIT, SIGABRT,
+// SIGPIPE, SIGUSR1, SIGALRM, SIGXFSZ) runs before the program ends with that signal; it must be
+// async-signal-safe.
+void set_ending_signal_cleanup(void (*cleanup)());
+
 // Throws KeyboardInterrupt{where} once after Ctrl-C (or SIGINT) has arrived, and every time
 // after SIGTERM or SIGHUP has (with its signal number), so that the program ends.
 void check_interrupt(std::string_view where);

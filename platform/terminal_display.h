@@ -1,21 +1,37 @@
 #pragma once
-// The screen shown in the terminal on standard output: a sixel or kitty image where the
-// terminal answers that it can show one, a text picture otherwise.
-#include "platform/terminal_query.h"
-#include "gfx/surface.h"
+// The terminal on standard output as a screen for pictures: whether it is one, what it can
+// show (asked once), its grid of cells, and the bytes of a picture written to it at once.
+#include <string_view>
 
-enum class TerminalPictureKind { sixel, kitty, text };
+#include "platform/terminal_query.h"
+
+struct TerminalGrid {
+  int columns = 0;
+  int rows = 0;
+  int cell_width = 0;   // pixels
+  int cell_height = 0;  // pixels
+};
 
 // Whether standard output is a terminal.
 bool output_is_terminal();
 // What the terminal on standard output can show, asked once with a short timeout.
 TerminalAbilities terminal_abilities();
-// The picture the terminal with these abilities shows: kitty, else sixel, else text.
-TerminalPictureKind picture_kind_for(const TerminalAbilities& abilities);
+// A terminal's size is taken as hostile input: the grid is at most this many cells.
+constexpr int largest_grid_columns = 1000;
+constexpr int largest_grid_rows = 500;
+
+// The terminal's cells and their size in pixels: from the kernel's window size, else from the
+// terminal's own reply, else 10 by 20 (a cell beyond largest_cell_pixels counts as unknown);
+// 80 columns by 24 rows when the kernel does not know, at most the largest grid.
+TerminalGrid output_grid();
+// Whether the terminal's font has braille (the Linux console's fonts have block characters
+// but no braille).
+bool terminal_font_has_braille();
+// Writes the bytes to standard output at once, after what the streams hold; a terminal that
+// has gone away is written nothing.
+void write_to_output(std::string_view text);
 // Clears the terminal for a graphics screen and hides its cursor.
 void begin_terminal_screen();
-// Draws the surface over every row of the terminal but the last, which says how the wait goes
-// on ("Enter to continue"); nothing when it looks as last drawn.
-void show_terminal_screen(const GraphicsSurface& surface, TerminalPictureKind kind);
-// Removes the picture, clears the terminal and shows the cursor again.
-void end_terminal_screen(TerminalPictureKind kind);
+// Writes the picture's own removal (a kitty image's deletion), clears the terminal and shows
+// the cursor again.
+void end_terminal_screen(std::string_view picture_removal);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <charconv>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -21,7 +22,7 @@ constexpr int graphics_sixel_geometry = 2;
 constexpr int graphics_success = 0;
 constexpr std::string_view kitty_query_id = "i=31";
 
-// The numbers of a parameter list "6;20;10"; a missing number counts as 0.
+// The numbers of a parameter list "6;20;10"; a missing number, or one beyond int, counts as 0.
 std::vector<int> parameters_of(std::string_view text) {
   std::vector<int> numbers;
   std::size_t start = 0;
@@ -44,6 +45,8 @@ std::size_t control_sequence_length(std::string_view text, std::size_t at) {
   }
   return 0;
 }
+
+bool believable_cell(int pixels) { return pixels > 0 && pixels <= largest_cell_pixels; }
 
 // An XTSMGRAPHICS reply's numbers after the "?": item, status, values.
 void read_graphics_attribute(const std::vector<int>& numbers, TerminalAbilities& abilities) {
@@ -68,8 +71,8 @@ void read_control_sequence(std::string_view sequence, TerminalReplies& replies) 
     read_graphics_attribute(parameters_of(body.substr(1)), replies.abilities);
   } else if (final_byte == 't') {
     const std::vector<int> numbers = parameters_of(body);
-    if (numbers.size() == 3 && numbers[0] == cell_size_report && numbers[1] > 0 &&
-        numbers[2] > 0) {
+    if (numbers.size() == 3 && numbers[0] == cell_size_report && believable_cell(numbers[1]) &&
+        believable_cell(numbers[2])) {
       replies.abilities.cell_height = numbers[1];
       replies.abilities.cell_width = numbers[2];
     }
@@ -98,14 +101,28 @@ bool write_all(int fd, std::string_view text) {
 
 }  // namespace
 
-std::string_view terminal_queries() {
+QueryRoute query_route_from_environment() {
+  for (const char* name : {"TMUX", "STY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return QueryRoute::multiplexer;
+  }
+  const char* term = std::getenv("TERM");
+  const std::string_view type = term != nullptr ? term : "";
+  return type.starts_with("screen") || type.starts_with("tmux") ? QueryRoute::multiplexer
+                                                                 : QueryRoute::direct;
+}
+
+std::string_view terminal_queries(QueryRoute route) {
   // A 1x1 image queried but not stored, the sixel colour registers and largest image, the
   // cell size in pixels, the device attributes.
-  return "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"
-         "\x1b[?1;1;0S"
-         "\x1b[?2;1;0S"
-         "\x1b[16t"
-         "\x1b[c";
+  constexpr std::string_view queries =
+      "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"
+      "\x1b[?1;1;0S"
+      "\x1b[?2;1;0S"
+      "\x1b[16t"
+      "\x1b[c";
+  constexpr std::size_t kitty_query_length = queries.find("\x1b[");
+  return route == QueryRoute::direct ? queries : queries.substr(kitty_query_length);
 }
 
 TerminalReplies parse_terminal_replies(std::string_view text) {
@@ -132,7 +149,7 @@ TerminalReplies parse_terminal_replies(std::string_view text) {
   return replies;
 }
 
-TerminalReplies ask_terminal(int tty_fd, int timeout_ms) {
+TerminalReplies ask_terminal(int tty_fd, int timeout_ms, QueryRoute route) {
   termios saved{};
   if (tcgetattr(tty_fd, &saved) != 0) return {};
   termios raw = saved;
@@ -144,7 +161,7 @@ TerminalReplies ask_terminal(int tty_fd, int timeout_ms) {
 
   std::string text;
   TerminalReplies replies;
-  if (write_all(tty_fd, terminal_queries())) {
+  if (write_all(tty_fd, terminal_queries(route))) {
     using clock = std::chrono::steady_clock;
     const auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms);
     while (!replies.complete) {

@@ -22,8 +22,8 @@ constexpr std::size_t day_position = 4;  // dd starts at the fourth character
 constexpr std::size_t day_digits = 2;
 constexpr float first_invalid_month = 13;
 
-DateTexts computer_date() {
-  const std::string text = date_text();
+DateTexts computer_date(const RunDate& run_date) {
+  const std::string text = date_text(run_date.computer_date);
   return {right_part(text, year_digits), left_part(text, month_digits),
           middle_part(text, day_position, day_digits)};
 }
@@ -36,11 +36,11 @@ void show_computer_date(Console& console, const DateTexts& date) {
 
 // The date the user asks for: the computer's unless the answer is exactly N or n.
 CalendarDate chosen_date(Console& console, const DateTexts& computer) {
-  const std::string answer = ask_text(console, "Use default Date (Y/n)");
+  const std::string answer = ask_text(console, QuestionId::use_default_date);
   if (answer == "N" || answer == "n") {
     write_text(console, console_channel, "Enter year, month, day (all numbers):",
                ItemEnding::new_line);
-    const auto numbers = ask(console, "", {ItemKind::number, ItemKind::number, ItemKind::number});
+    const auto numbers = ask(console, QuestionId::start_date);
     return {numbers[0].number, numbers[1].number, numbers[2].number};
   }
   return {number_from_text(computer.year), number_from_text(computer.month),
@@ -56,7 +56,7 @@ DayNumber day_number_for_night(Console& console, RunDate& run_date) {
     run_date.current_date.day = as_single(double{run_date.current_date.day} + 1);
     return day_number(run_date.current_date);
   }
-  const DateTexts computer = computer_date();
+  const DateTexts computer = computer_date(run_date);
   show_computer_date(console, computer);
   for (;;) {
     run_date.current_date = chosen_date(console, computer);

@@ -3,7 +3,7 @@
 #include "base/single.h"
 #include "base/units.h"
 #include "console/text_output.h"
-#include "night/night_record.h"
+#include "record/night_encoding.h"
 #include "report/report_lines.h"
 
 namespace {
@@ -32,6 +32,7 @@ constexpr SunLines sunset_sunrise_lines{"  Sets .......................",
 constexpr SunLines twilight_lines{"  Twilight ends ..............", "  Twilight begins ............",
                                   "  (Twilight continues all night)", "  (Dark all night)"};
 
+// The times are the record's, so that the console names the instants the file holds.
 void write_sun_altitude(Console& console, const SunLines& lines, AltitudePath path,
                         float evening_pm, float morning_am) {
   switch (path) {
@@ -49,13 +50,12 @@ void write_sun_altitude(Console& console, const SunLines& lines, AltitudePath pa
 }
 
 void write_moon_event(Console& console, const Night& night) {
-  const NightRecord& record = night.record;
   switch (night.moon) {
     case AltitudePath::crosses:
       write_clock_line(console,
                        night.phase.event == MoonEvent::setting ? "  Sets ......................."
                                                                : "  Rises ......................",
-                       record.moon_event_time, record.moon_event_half);
+                       night.moon_event->hours, night.moon_event->half);
       return;
     case AltitudePath::stays_above:
       write_line(console, "  (Moon stays up all night)");
@@ -83,26 +83,25 @@ TwelveHourTime morning_clock_time(float a) {
 }
 
 void write_sun_lines(Console& console, const Night& night) {
-  const NightRecord& record = night.record;
+  const NightRecord record = night_record(night);
   write_line(console, "");
   write_text(console, console_channel, "Sun ", ItemEnding::same_line);
   write_number(console, console_channel, record.day_label, ItemEnding::new_line);
   write_right_ascension_line(console, "  Right ascension (6 p.m.) ...", record.sun_ra_hours);
   write_declination_line(console, "  Declination (6 p.m.) .......", record.sun_dec_degrees);
-  write_sun_altitude(console, sunset_sunrise_lines, night.sunset_sunrise, record.sunset_pm,
+  write_sun_altitude(console, sunset_sunrise_lines, night.sunset_sunrise.path, record.sunset_pm,
                      record.sunrise_am);
-  write_sun_altitude(console, twilight_lines, night.twilight, record.twilight_end_pm,
+  write_sun_altitude(console, twilight_lines, night.twilight.path, record.twilight_end_pm,
                      record.twilight_begin_am);
 }
 
 void write_moon_lines(Console& console, const Night& night) {
-  const NightRecord& record = night.record;
   write_line(console, "");
   write_line(console, "Moon");
-  write_right_ascension_line(console, "  Right ascension (9 p.m.) ...", record.moon_ra_hours);
-  write_declination_line(console, "  Declination (9 p.m.) .......", record.moon_dec_degrees);
-  write_value_line(console, "  Age (9 p.m.) ...............", record.moon_age_days, "days");
-  write_value_line(console, "  Aspect to Sun              ", record.moon_aspect_degrees, "");
+  write_right_ascension_line(console, "  Right ascension (9 p.m.) ...", night.moon_ra_hours);
+  write_declination_line(console, "  Declination (9 p.m.) .......", night.moon_dec_degrees);
+  write_value_line(console, "  Age (9 p.m.) ...............", night.moon_age_days, "days");
+  write_value_line(console, "  Aspect to Sun              ", night.moon_aspect_degrees, "");
   write_text(console, console_channel, "  Phase ...................... ", ItemEnding::same_line);
   write_line(console, night.phase.name);
   write_moon_event(console, night);

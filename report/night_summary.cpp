@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "base/units.h"
-#include "night/night_record.h"
+#include "record/night_encoding.h"
+#include "record/night_values.h"
 #include "report/report_lines.h"
 
 namespace {
 
 constexpr double minutes_per_hour = 60;
-constexpr double half_day_hours = 12;  // hours of one half of the 12-hour clock
 
 // The value at the minute the report prints for it: its whole hours and its cut minutes, hours.
 double printed_hours(float value) {
@@ -32,11 +32,10 @@ double morning_after_noon(float am_value) {
   return round_the_clock(printed_hours(am_value) + noon);
 }
 
-// The moon's time on the 12-hour clock, 1 up to 13, in hours after noon, [0, 24): 12.xx with
-// " p.m." is the hour after noon, 12.xx with " a.m." the hour after midnight.
+// The moon's time on the 12-hour clock, 1 up to 13, in hours after noon, [0, 24), read as the
+// chart reads it.
 double moon_after_noon(float twelve_hour_time, std::string_view half) {
-  const double within_half = std::fmod(printed_hours(twelve_hour_time), half_day_hours);
-  return half == pm_half ? within_half : within_half + noon;
+  return moon_hours_after_noon(printed_hours(twelve_hour_time), half);
 }
 
 HourSpan span(double start, double end) {
@@ -52,8 +51,8 @@ HourSpan overlap(HourSpan a, HourSpan b) {
 
 // From the end of evening twilight to the beginning of morning twilight. A morning value
 // before the evening one (a window that runs on past the next noon) is cut at that noon.
-HourSpan dark_window(const Night& night) {
-  switch (night.twilight) {
+HourSpan dark_window(const Night& night, const NightRecord& record) {
+  switch (night.twilight.path) {
     case AltitudePath::stays_above:
       return {};
     case AltitudePath::stays_below:
@@ -61,14 +60,14 @@ HourSpan dark_window(const Night& night) {
     case AltitudePath::crosses:
       break;
   }
-  const double start = evening_after_noon(night.record.twilight_end_pm);
-  const double end = morning_after_noon(night.record.twilight_begin_am);
+  const double start = evening_after_noon(record.twilight_end_pm);
+  const double end = morning_after_noon(record.twilight_begin_am);
   return span(start, end >= start ? end : hours_after_noon_end);
 }
 
 // When the moon is up between noon and the next noon, as the chart draws its bar: from the
 // start until it sets, or from its rising to the end.
-HourSpan moon_up(const Night& night) {
+HourSpan moon_up(const Night& night, const NightRecord& record) {
   switch (night.moon) {
     case AltitudePath::stays_above:
       return {0, hours_after_noon_end};
@@ -77,7 +76,7 @@ HourSpan moon_up(const Night& night) {
     case AltitudePath::crosses:
       break;
   }
-  const double event = moon_after_noon(night.record.moon_event_time, night.record.moon_event_half);
+  const double event = moon_after_noon(record.moon_event_time, record.moon_event_half);
   return night.phase.event == MoonEvent::setting ? span(0, event)
                                                  : span(event, hours_after_noon_end);
 }
@@ -89,14 +88,15 @@ float span_hours(HourSpan span) {
 }
 
 NightSummary night_summary(const Night& night) {
+  const NightRecord record = night_record(night);
   NightSummary summary;
-  summary.sun = night.sunset_sunrise;
-  summary.twilight = night.twilight;
+  summary.sun = night.sunset_sunrise.path;
+  summary.twilight = night.twilight.path;
   summary.moon = night.moon;
-  if (night.sunset_sunrise == AltitudePath::crosses)
-    summary.sunset = static_cast<float>(evening_after_noon(night.record.sunset_pm));
-  summary.dark = dark_window(night);
-  summary.moon_in_dark = overlap(summary.dark, moon_up(night));
+  if (night.sunset_sunrise.path == AltitudePath::crosses)
+    summary.sunset = static_cast<float>(evening_after_noon(record.sunset_pm));
+  summary.dark = dark_window(night, record);
+  summary.moon_in_dark = overlap(summary.dark, moon_up(night, record));
   summary.moonless_dark_hours =
       static_cast<float>(double{span_hours(summary.dark)} - span_hours(summary.moon_in_dark));
   return summary;

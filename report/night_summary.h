@@ -34,7 +34,8 @@ struct NightSummary {
 // sunset and the end of twilight as hours after noon (12 or more: after midnight), sunrise and
 // the beginning of twilight as clock hours of the next morning (below 0: before midnight), both
 // taken round the clock into 0 to 24 after noon; the moon's time on the 12-hour clock with its
-// half (" p.m." 12.xx the hour after noon, " a.m." 12.xx the hour after midnight). A setting
+// half by the record's decoder (" p.m." 12.xx the hour after noon, " a.m." 12.xx the hour after
+// midnight). The values are the night's record, before the file's rounding. A setting
 // moon is up from noon until it sets, a rising moon from its rising to the next noon. A dark
 // window whose morning end comes before its evening start runs past the next noon: it is cut
 // there.

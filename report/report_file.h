@@ -2,13 +2,7 @@
 // The report file: one night record per line, written on channel 1 and read back by the chart.
 #include <string>
 
-#include "night/night_record.h"
-
-// The record's 88 characters, without the line end: each field of the record table in its
-// picture, or its text. A day label too wide for its three columns is written as its last
-// three digits (1005 as 005), or below -99 as a minus sign and its last two digits, so that the
-// line keeps its width.
-std::string night_record_text(const NightRecord& record);
+#include "record/night_record.h"
 
 // Opens the report file under the name on channel 1. It is written as a new file that takes the
 // name's place when it is closed, so an earlier report stays whole until the run is done.

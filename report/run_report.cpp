@@ -6,6 +6,7 @@
 #include "console/input.h"
 #include "console/text_output.h"
 #include "night/night.h"
+#include "record/night_encoding.h"
 #include "report/night_lines.h"
 #include "report/report_file.h"
 #include "report/report_lines.h"
@@ -15,11 +16,11 @@ namespace {
 
 constexpr float nights_for_no_number = 2;
 
-void show_site(Console& console, const SiteRecord& site) {
+void show_site(Console& console, const ReportSite& site) {
   write_text(console, console_channel, "Observing site: ", ItemEnding::same_line);
   write_line(console, site.name);
   write_line(console, "");
-  write_line(console, "Default output file will be SUN.TWI");
+  write_line(console, "Default output file will be " + std::string(default_report_file_name));
 }
 
 // The night's sun and moon lines: the model's moon after its sun's lines are shown.
@@ -40,25 +41,20 @@ Night printed_night(Console& console, const NightSite& site, DayNumber date, flo
 
 }  // namespace
 
-NightSite site_numbers(const SiteRecord& site) {
-  return {number_from_text(site.latitude), number_from_text(site.longitude),
-          number_from_text(site.time_zone)};
-}
-
 Night report_night(Console& console, const NightSite& site, RunDate& run_date,
                    Ephemeris ephemeris) {
   const DayNumber date = day_number_for_night(console, run_date);
   const Night night = printed_night(console, site, date, run_date.current_date.day, ephemeris);
-  write_night_record(night.record);
+  write_night_record(night_record(night));
   run_date.date_is_set = true;
   return night;
 }
 
-ReportRun run_report(Console& console, const SiteRecord& site, const ReportOptions& options) {
+ReportRun run_report(Console& console, const ReportSite& site, const ReportOptions& options) {
   show_site(console, site);
   ReportRun run;
-  run.report_file_name = ask_text(console, "New name for Output file ");
-  run.number_of_nights = number_from_text(ask_text(console, "Number of days "));
+  run.report_file_name = ask_text(console, QuestionId::report_file_name);
+  run.number_of_nights = number_from_text(ask_text(console, QuestionId::number_of_nights));
   if (run.number_of_nights == 0) run.number_of_nights = nights_for_no_number;
   if (run.report_file_name.empty()) run.report_file_name = default_report_file_name;
   open_report_file(run.report_file_name);
@@ -66,11 +62,10 @@ ReportRun run_report(Console& console, const SiteRecord& site, const ReportOptio
   const double last_night = run.number_of_nights;
   std::vector<SummaryNight> summary_nights;
   if (last_night >= 1) {
-    // The site's numbers are read once, where the first night reads them.
-    const NightSite numbers = site_numbers(site);
     RunDate run_date;
+    run_date.computer_date = options.today;
     for (double count = 1; count <= last_night; ++count) {
-      const Night night = report_night(console, numbers, run_date, options.ephemeris);
+      const Night night = report_night(console, site.numbers, run_date, options.ephemeris);
       if (options.summary)
         summary_nights.push_back({day_number(run_date.current_date), night_summary(night)});
     }

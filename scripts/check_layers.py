@@ -1,87 +1,70 @@
 #!/usr/bin/env python3
-"""Checks that the includes between the program's folders point one way.
+"""Checks that every include between the program's folders points strictly down.
 
-Every product folder may include itself and the folders below it; the rules:
-- nothing outside app/ includes app/;
-- report/, chart/ and site/ never include one another;
-- night/ and astro/ include only night/, astro/ and base/; base/ includes only itself;
-- gfx/ never includes console/;
-- the graph of folders has no cycle.
-Prints the folder graph, and every include that breaks a rule; exits 1 if any does.
+Each product folder has a rank; a folder may include itself and the folders of a lower rank,
+nothing else. Folders of one rank sit side by side and never include one another. A folder
+in the table that does not exist yet is simply empty.
+
+Prints the folder graph (each folder with its rank and the folders it includes), then every
+include that breaks the rule; exits 1 if any does.
 """
 import pathlib
 import re
 import sys
 
-FOLDERS = ["app", "report", "chart", "site", "night", "astro", "console", "gfx", "platform", "base"]
-SIDE_BY_SIDE = {"report", "chart", "site"}
-PURE = {"night", "astro"}
+# Top to bottom; the folders of one line share a rank.
+RANKS = [
+    ["app"],
+    ["report", "chart", "site", "planner"],
+    ["record"],
+    ["console"],
+    ["night"],
+    ["astro", "ephemeris"],
+    ["gfx"],
+    ["platform"],
+    ["base"],
+]
+RANK = {folder: len(RANKS) - level for level, folders in enumerate(RANKS) for folder in folders}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/', re.MULTILINE)
 
 
 def folder_includes(root):
-    """(folder, included folder, file) for every include of one product folder in another."""
-    for folder in FOLDERS:
+    """(folder, included folder, file, line) for every include of one product folder in another."""
+    for folder in RANK:
         for path in sorted((root / folder).rglob("*")):
             if path.suffix not in (".h", ".cpp"):
                 continue
-            for target in INCLUDE.findall(path.read_text(errors="replace")):
-                if target in FOLDERS and target != folder:
-                    yield folder, target, path.relative_to(root)
+            text = path.read_text(errors="replace")
+            for match in INCLUDE.finditer(text):
+                target = match.group(1)
+                if target in RANK and target != folder:
+                    line = text.count("\n", 0, match.start()) + 1
+                    yield folder, target, path.relative_to(root), line
 
 
 def broken_rule(folder, target):
-    if target == "app":
-        return "only app/ includes app/"
-    if folder in SIDE_BY_SIDE and target in SIDE_BY_SIDE:
-        return "report/, chart/ and site/ never include one another"
-    if folder in PURE and target not in PURE | {"base"}:
-        return "night/ and astro/ include only night/, astro/ and base/"
-    if folder == "base":
-        return "base/ includes nothing of ours"
-    if folder == "gfx" and target == "console":
-        return "gfx/ never includes console/"
-    return None
-
-
-def cycle(graph):
-    """A list of folders that form a cycle, or None."""
-    state = {}
-
-    def visit(node, trail):
-        state[node] = "open"
-        for nxt in sorted(graph.get(node, ())):
-            if state.get(nxt) == "open":
-                return trail[trail.index(nxt):] + [nxt] if nxt in trail else [node, nxt]
-            if nxt not in state:
-                found = visit(nxt, trail + [nxt])
-                if found:
-                    return found
-        state[node] = "done"
+    """Why the include of target/ from folder/ is not allowed, or None."""
+    if RANK[target] < RANK[folder]:
         return None
-
-    for node in FOLDERS:
-        if node not in state:
-            found = visit(node, [node])
-            if found:
-                return found
-    return None
+    if RANK[target] == RANK[folder]:
+        return f"{folder}/ and {target}/ sit side by side (rank {RANK[folder]})"
+    return f"{target}/ (rank {RANK[target]}) is above {folder}/ (rank {RANK[folder]})"
 
 
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
     graph = {}
     failures = []
-    for folder, target, path in folder_includes(root):
+    for folder, target, path, line in folder_includes(root):
         graph.setdefault(folder, set()).add(target)
         rule = broken_rule(folder, target)
         if rule:
-            failures.append(f"{path} includes {target}/: {rule}")
-    for folder in FOLDERS:
-        print(f"{folder:9} -> {' '.join(sorted(graph.get(folder, ()))) or '(nothing)'}")
-    found = cycle(graph)
-    if found:
-        failures.append("the folders include one another in a cycle: " + " -> ".join(found))
+            failures.append(f"{path}:{line} includes {target}/: {rule}")
+    for folder in RANK:
+        if not (root / folder).is_dir():
+            continue
+        below = sorted(graph.get(folder, ()), key=lambda name: (-RANK[name], name))
+        print(f"{RANK[folder]} {folder:9} -> {' '.join(below) or '(nothing)'}")
     for failure in failures:
         print("BROKEN:", failure)
     return 1 if failures else 0

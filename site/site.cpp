@@ -36,16 +36,16 @@ std::string site_file_line(const std::string& field) {
 
 // A site number's question, the largest size its number may have and the line that says so.
 struct SiteNumber {
-  const char* prompt;
+  QuestionId question;
   float largest;
   const char* range_line;
 };
 
-constexpr SiteNumber latitude_number{"Lat of observing site  ", 90,
+constexpr SiteNumber latitude_number{QuestionId::site_latitude, 90,
                                      "Latitude must be from -90 to 90 degrees"};
-constexpr SiteNumber longitude_number{"Long (W = -)           ", 180,
+constexpr SiteNumber longitude_number{QuestionId::site_longitude, 180,
                                       "Longitude must be from -180 to 180 degrees"};
-constexpr SiteNumber zone_number{"Time Zone  EST = -5    ", 14,
+constexpr SiteNumber zone_number{QuestionId::site_time_zone, 14,
                                  "Time zone must be from -14 to 14 hours"};
 
 // Whether the text reads as a number (a text that is none reads as 0) within the range.
@@ -60,7 +60,7 @@ bool in_range(const std::string& text, const SiteNumber& number) {
 // The answer to a site number's question, asked again after the range line until it fits.
 std::string ask_site_number(Console& console, const SiteNumber& number) {
   for (;;) {
-    std::string answer = ask_text(console, number.prompt);
+    std::string answer = ask_text(console, number.question);
     if (in_range(answer, number)) return answer;
     write_line(console, number.range_line);
   }
@@ -73,7 +73,7 @@ bool numbers_in_range(const SiteRecord& site) {
 
 SiteRecord ask_site(Console& console) {
   SiteRecord site;
-  site.name = ask_text(console, "Name of observing site ");
+  site.name = ask_text(console, QuestionId::site_name);
   site.latitude = ask_site_number(console, latitude_number);
   site.longitude = ask_site_number(console, longitude_number);
   site.time_zone = ask_site_number(console, zone_number);
@@ -102,10 +102,15 @@ std::optional<SiteRecord> read_site_file() {
 }
 
 void write_site_file(const SiteRecord& site) {
-  open_text_file(site_file_for_writing, FileMode::writing, site_channel);
+  open_text_file(site_file_for_writing, FileMode::replacing, site_channel);
   for (const std::string* field : {&site.name, &site.latitude, &site.longitude, &site.time_zone})
     write_file_text(site_channel, site_file_line(*field), ItemEnding::new_line);
   close_file(site_channel);
+}
+
+NightSite site_numbers(const SiteRecord& site) {
+  return {number_from_text(site.latitude), number_from_text(site.longitude),
+          number_from_text(site.time_zone)};
 }
 
 SiteRecord load_or_ask_site(Console& console) {

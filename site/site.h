@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "night/night_site.h"
+#include "site/site_record.h"
 
 // The complete site: read from SITE.cfg, or, when that file cannot be read (missing, short, not
 // text, a number out of range), asked for and written to site.cfg. A latitude beyond 90 degrees
@@ -17,3 +18,8 @@ SiteRecord load_or_ask_site(Console& console);
 std::optional<SiteRecord> read_site_file();
 // Writes the four fields to site.cfg, one CR LF line each.
 void write_site_file(const SiteRecord& site);
+
+// The site's latitude, longitude and zone read from its texts (a text that is no number gives
+// 0); a number beyond single precision fails with "Overflow", which a site read or asked for
+// here never holds.
+NightSite site_numbers(const SiteRecord& site);

@@ -69,7 +69,7 @@ TEST(PlannerLine, BadValuesAreNamedAsTypedWithWhatIsAccepted) {
       {{"nights", "--from", "2026-02-30"}, "--from 2026-02-30", "no day of the calendar"},
       {{"nights", "--nights", "0"}, "--nights 0", "1 to 366"},
       {{"nights", "--nights", "3.5"}, "--nights 3.5", "whole number"},
-      {{"nights", "--format", "xml"}, "--format xml", "table, csv, json or ics"},
+      {{"nights", "--format", "xml"}, "--format xml", "table, csv, json, ics or html"},
       {{"nights", "--dark-below", "5"}, "--dark-below 5", "-90 to 0"},
       {{"nights", "--moon-rule", "up"}, "--moon-rule up", "below:PERCENT"},
       {{"nights", "--moon-rule", "below:0"}, "--moon-rule below:0", "below:PERCENT"},
@@ -112,7 +112,7 @@ TEST(PlannerLine, EachHelpNamesOptionsTheParserTakesWithin80Columns) {
     std::vector<std::string> before;  // the subcommand
     std::size_t options;              // how many the usage lines name
   };
-  const Case cases[] = {{Command::dialogue, {}, 6}, {Command::nights, {"nights"}, 13},
+  const Case cases[] = {{Command::dialogue, {}, 6}, {Command::nights, {"nights"}, 16},
                         {Command::now, {"now"}, 9}};
   for (const Case& c : cases) {
     const std::string help = usage_text(c.command);

@@ -108,10 +108,8 @@ TEST(NumberFromText, ManyDigitsDoNotHang) {
 }
 
 TEST(DateText, GivenDateIsMonthDayYear) {
-  set_today({1990, 6, 14});
-  EXPECT_EQ(date_text(), "06-14-1990");
-  set_today({2001, 1, 5});
-  const std::string date = date_text();
+  EXPECT_EQ(date_text(ClockDate{1990, 6, 14}), "06-14-1990");
+  const std::string date = date_text(ClockDate{2001, 1, 5});
   EXPECT_EQ(date, "01-05-2001");
   EXPECT_EQ(right_part(date, 4), "2001");
   EXPECT_EQ(left_part(date, 2), "01");

@@ -1,16 +1,24 @@
 // File channels: items read back, lengths, letter case of names, and the system's messages.
 #include "console/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/failure.h"
 #include "console/text_output.h"
+#include "tests/support/planted_link.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -256,6 +264,168 @@ TEST(FileChannels, ClosingAClosedChannelDoesNothing) {
               close_all_files();
             }),
             "");
+}
+
+std::set<std::string> names_in(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+const std::string earlier_report = "an earlier report\r\n";
+const std::string record(88, 'r');  // a record's width, less its CR LF
+constexpr std::size_t record_size = 90;
+
+// Opens the name in the mode, writes the records and closes it; the failure's message, or empty.
+std::string write_records(const std::string& name, FileMode mode, int records) {
+  return failure_message([&] {
+    open_text_file(name, mode, channel);
+    for (int i = 0; i < records; ++i) write_file_text(channel, record, ItemEnding::new_line);
+    close_file(channel);
+  });
+}
+
+// While it lives, files grow to at most `bytes` and the writes beyond fail (EFBIG, no signal).
+struct FileSizeLimit {
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved);
+    previous_signal = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, saved.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous_signal);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  rlimit saved{};
+  void (*previous_signal)(int) = SIG_DFL;
+};
+
+// While it lives, no new descriptor can be opened (EMFILE): the limit is the lowest free one.
+struct FileTableFull {
+  FileTableFull() {
+    getrlimit(RLIMIT_NOFILE, &saved);
+    const int lowest_free = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    close(lowest_free);
+    const rlimit limit{static_cast<rlim_t>(lowest_free), saved.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
+  ~FileTableFull() { setrlimit(RLIMIT_NOFILE, &saved); }
+  FileTableFull(const FileTableFull&) = delete;
+  FileTableFull& operator=(const FileTableFull&) = delete;
+  rlimit saved{};
+};
+
+TEST(ReplacingFiles, ATemporaryFileThatCannotBeMadeLeavesTheEarlierFileAlone) {
+  const auto folder = fresh_test_folder();
+  const auto report = folder / "SUN.TWI";
+  write_file_bytes(report, earlier_report);
+  std::string message;
+  {
+    const FileTableFull full;
+    message = failure_message([&] { open_text_file(report, FileMode::replacing, channel); });
+  }
+  EXPECT_EQ(message, "Too many files");
+  EXPECT_EQ(read_file_bytes(report), earlier_report) << "no fallback to emptying it";
+  EXPECT_EQ(names_in(folder), std::set<std::string>{"SUN.TWI"});
+}
+
+TEST(ReplacingFiles, AFailedCloseRemovesItsTemporaryFile) {
+  const auto folder = fresh_test_folder();
+  const auto report = folder / "SUN.TWI";
+  write_file_bytes(report, earlier_report);
+  std::string message;
+  {
+    const FileSizeLimit disk_fills_at_close(1000);
+    message = write_records(report, FileMode::replacing, 20);  // 1,800 bytes, sent at the close
+  }
+  EXPECT_EQ(message, "Disk full");
+  EXPECT_EQ(read_file_bytes(report), earlier_report);
+  EXPECT_EQ(names_in(folder), std::set<std::string>{"SUN.TWI"});
+  EXPECT_EQ(failure_message([] { close_all_files(); }), "") << "the channel is closed";
+}
+
+TEST(DirectWriting, AShortWriteIsCutBackToTheLastWholeRecord) {
+  const auto report = fresh_test_folder() / "SUN.TWI";
+  std::string message;
+  {
+    const FileSizeLimit disk_fills(1000);  // a short write of 1,000 of 1,800 bytes, then EFBIG
+    message = write_records(report, FileMode::writing, 20);
+  }
+  EXPECT_EQ(message, "Disk full");
+  EXPECT_EQ(read_file_bytes(report), [] {
+    std::string whole;
+    for (int i = 0; i < 11; ++i) whole += record + "\r\n";
+    return whole;
+  }());
+}
+
+TEST(ReplacingFiles, KeepsWhatTheFileWas) {
+  const auto folder = fresh_test_folder();
+  const std::string new_report = [] {
+    std::string text;
+    for (int i = 0; i < 2; ++i) text += record + "\r\n";
+    return text;
+  }();
+
+  // Mode, owner and group: another user's where the program may give them (root), else ours.
+  const auto owned = folder / "OWNED.TWI";
+  write_file_bytes(owned, earlier_report);
+  const uid_t owner = geteuid() == 0 ? 65534 : geteuid();
+  const gid_t group = geteuid() == 0 ? 65534 : getegid();
+  ASSERT_EQ(chown(owned.c_str(), owner, group), 0);
+  ASSERT_EQ(chmod(owned.c_str(), 0640), 0);
+  EXPECT_EQ(write_records(owned, FileMode::replacing, 2), "");
+  struct stat status {};
+  ASSERT_EQ(stat(owned.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  EXPECT_EQ(status.st_uid, owner);
+  EXPECT_EQ(status.st_gid, group);
+  EXPECT_EQ(read_file_bytes(owned), new_report);
+
+  // Hard links: the file is written through, so that every name sees the new report.
+  const auto linked = folder / "LINKED.TWI", other_name = folder / "OTHER.TWI";
+  write_file_bytes(linked, earlier_report);
+  std::filesystem::create_hard_link(linked, other_name);
+  EXPECT_EQ(write_records(linked, FileMode::replacing, 2), "");
+  EXPECT_TRUE(std::filesystem::equivalent(linked, other_name));
+  EXPECT_EQ(read_file_bytes(other_name), new_report);
+
+  // A symbolic link stays a link; the file it names is replaced.
+  std::filesystem::create_directory(folder / "reports");
+  write_file_bytes(folder / "reports" / "MAY.TWI", earlier_report);
+  std::filesystem::create_symlink("reports/MAY.TWI", folder / "MAY.TWI");
+  EXPECT_EQ(write_records((folder / "MAY.TWI").string(), FileMode::replacing, 2), "");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "MAY.TWI"));
+  EXPECT_EQ(read_file_bytes(folder / "reports" / "MAY.TWI"), new_report);
+  EXPECT_EQ(names_in(folder / "reports"), std::set<std::string>{"MAY.TWI"});
+  EXPECT_EQ(names_in(folder),
+            (std::set<std::string>{"LINKED.TWI", "MAY.TWI", "OTHER.TWI", "OWNED.TWI", "reports"}));
+}
+
+TEST(ReplacingFiles, ALinkPlantedByAnotherUserInASharedStickyFolderIsNotFollowed) {
+  if (geteuid() != 0) GTEST_SKIP() << "planting a link as another user takes root";
+  const SharedStickyFolder shared;
+  ASSERT_FALSE(shared.path.empty());
+  const auto secret = fresh_test_folder() / "secret";
+  const std::string secret_text = "root only\r\n";
+  write_file_bytes(secret, secret_text);
+  ASSERT_EQ(chmod(secret.c_str(), 0600), 0);
+  ASSERT_TRUE(plant_link_as_nobody(secret, shared.path / "SUN.TWI"));
+  const std::string planted = (shared.path / "SUN.TWI").string();
+  for (FileMode mode : {FileMode::replacing, FileMode::writing, FileMode::reading})
+    EXPECT_EQ(failure_message([&] { open_text_file(planted, mode, channel); }),
+              "Path/File access error")
+        << static_cast<int>(mode);
+  EXPECT_EQ(read_file_bytes(secret), secret_text);
+
+  // A link of the user's own in the same folder is followed.
+  std::filesystem::create_symlink(secret, shared.path / "OWN.TWI");
+  EXPECT_EQ(write_records((shared.path / "OWN.TWI").string(), FileMode::replacing, 1), "");
+  EXPECT_EQ(read_file_bytes(secret), record + "\r\n");
 }
 
 }  // namespace

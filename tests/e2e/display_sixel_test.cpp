@@ -11,11 +11,11 @@
 #include <map>
 #include <string>
 
-#include "platform/screen_scaling.h"
-#include "platform/terminal_image.h"
+#include "gfx/screen_scaling.h"
+#include "gfx/terminal_image.h"
 #include "gfx/png_image.h"
 #include "tests/support/program_session.h"
-#include "tests/platform/scaled_rows.h"
+#include "tests/gfx/scaled_rows.h"
 #include "tests/support/run_program.h"
 
 namespace {

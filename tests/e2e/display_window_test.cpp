@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/screen_scaling.h"
+#include "gfx/screen_scaling.h"
 #include "gfx/png_image.h"
 #include "tests/support/program_session.h"
 #include "tests/support/virtual_desktop.h"

@@ -7,7 +7,7 @@
 #include <regex>
 #include <string>
 
-#include "chart/night_values.h"
+#include "record/night_values.h"
 #include "tests/e2e/report_session.h"
 #include "tests/support/run_program.h"
 

@@ -63,7 +63,7 @@ TEST(SpineLineEditor, WithoutLibeditRepliesArePlainLines) {
   EXPECT_NE(read_until(session, "New name for Output file ? ", from), std::string::npos);
   EXPECT_NE(session.shown.find("Name of observing site ? Atlantx"), std::string::npos)
       << "the terminal echoes the reply";
-  EXPECT_EQ(finish_session(session), 0);
+  EXPECT_EQ(finish_session(session, TerminalReading::lines), 0);
   EXPECT_EQ(read_file_bytes(settings.folder / "site.cfg"), "Atlanta\r\n33.75\r\n-84.39\r\n-5\r\n");
   const std::string notice = "kestavo: cannot load the line editor (" + libraries.string();
   const std::size_t said = session.shown.find(notice);

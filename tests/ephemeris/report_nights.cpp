@@ -12,6 +12,7 @@
 
 #include "astro/day_number.h"
 #include "night/night.h"
+#include "record/night_encoding.h"
 #include "tests/support/path_letter.h"
 
 int main(int argc, char** argv) {
@@ -26,11 +27,11 @@ int main(int argc, char** argv) {
   const int nights = std::atoi(argv[7]);
   for (int i = 0; i < nights; ++i, date.day += 1) {
     const Night night = compute_night(site, day_number(date), date.day);
-    const NightRecord& r = night.record;
+    const NightRecord r = night_record(night);
     std::printf("%.6f %.6f %.6f %.6f %c %.6f %c %c%c%c\n", r.sunset_pm, r.sunrise_am,
                 r.twilight_end_pm, r.twilight_begin_am, r.moon_event_mark[2], r.moon_event_time,
-                r.moon_event_half[1], path_letter(night.sunset_sunrise),
-                path_letter(night.twilight), path_letter(night.moon));
+                r.moon_event_half[1], path_letter(night.sunset_sunrise.path),
+                path_letter(night.twilight.path), path_letter(night.moon));
   }
   return 0;
 }

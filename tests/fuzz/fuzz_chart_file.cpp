@@ -10,8 +10,8 @@
 #include "chart/glyph_font.h"
 #include "console/conversions.h"
 #include "console/files.h"
-#include "night/night_record.h"
-#include "platform/display.h"
+#include "record/night_record.h"
+#include "gfx/display.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

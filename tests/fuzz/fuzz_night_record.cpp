@@ -5,8 +5,8 @@
 #include <array>
 #include <cmath>
 
-#include "chart/night_values.h"
-#include "report/report_file.h"
+#include "record/night_values.h"
+#include "record/night_encoding.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

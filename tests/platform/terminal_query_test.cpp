@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <thread>
 
 #include "tests/support/run_program.h"
@@ -36,6 +38,12 @@ TEST(ParseTerminalReplies, ReadsEachKindOfReply) {
       {"nothing yet", "", false, false, false, 0, 0},
       {"kitty reply cut short", "\x1b_Gi=31;OK", false, false, false, 0, 0},
       {"cell size of zero ignored", "\x1b[6;0;0t\x1b[?1;2c", true, false, false, 0, 0},
+      {"the largest cell believed", "\x1b[6;256;256t\x1b[?62;c", true, false, false, 256, 256},
+      {"a pixel more is not", "\x1b[6;20;257t\x1b[?62;c", true, false, false, 0, 0},
+      {"a cell of 1000 by 1000 is not", "\x1b[6;1000;1000t\x1b[?62;c", true, false, false, 0, 0},
+      {"nor one that overflows a product",
+       "\x1b[6;2000000000;2000000000t\x1b[?62;c", true, false, false, 0, 0},
+      {"nor one beyond int", "\x1b[6;99999999999;10t\x1b[?62;c", true, false, false, 0, 0},
   };
   for (const Case& c : cases) {
     const TerminalReplies replies = parse_terminal_replies(c.replies);
@@ -84,6 +92,44 @@ TEST(TerminalQueries, AskForTheSixelLimitsAndEndWithTheDeviceAttributes) {
   EXPECT_NE(queries.find("a=q"), std::string_view::npos);  // the kitty query stores nothing
   EXPECT_NE(queries.find("\x1b[?1;1;0S"), std::string_view::npos);  // colour registers
   EXPECT_NE(queries.find("\x1b[?2;1;0S"), std::string_view::npos);  // the largest sixel image
+}
+
+TEST(TerminalQueries, ThroughAMultiplexerLeaveOutTheKittyQuery) {
+  const std::string_view queries = terminal_queries(QueryRoute::multiplexer);
+  EXPECT_EQ(queries.find("\x1b_"), std::string_view::npos) << "tmux would take it for a title";
+  EXPECT_EQ(queries, terminal_queries().substr(terminal_queries().find("\x1b[")));
+}
+
+TEST(QueryRoute, AMultiplexerIsToldByItsEnvironment) {
+  struct Case {
+    const char *tmux, *sty, *term;  // nullptr: unset
+    QueryRoute route;
+  };
+  const Case cases[] = {
+      {"/tmp/tmux-0/default,4242,0", nullptr, "xterm-256color", QueryRoute::multiplexer},
+      {nullptr, "4242.pts-3.host", "xterm-256color", QueryRoute::multiplexer},
+      {nullptr, nullptr, "screen.xterm-256color", QueryRoute::multiplexer},
+      {nullptr, nullptr, "tmux-256color", QueryRoute::multiplexer},
+      {nullptr, nullptr, "xterm-256color", QueryRoute::direct},
+      {"", "", "xterm", QueryRoute::direct},
+      {nullptr, nullptr, nullptr, QueryRoute::direct},
+  };
+  auto set = [](const char* name, const char* value) {
+    if (value == nullptr) unsetenv(name);
+    else setenv(name, value, 1);
+  };
+  const char* term = std::getenv("TERM");
+  const std::string saved_term = term != nullptr ? term : "";
+  for (const Case& c : cases) {
+    set("TMUX", c.tmux);
+    set("STY", c.sty);
+    set("TERM", c.term);
+    EXPECT_EQ(query_route_from_environment(), c.route)
+        << (c.tmux ? c.tmux : "-") << " " << (c.sty ? c.sty : "-") << " " << (c.term ? c.term : "-");
+  }
+  set("TMUX", nullptr);
+  set("STY", nullptr);
+  set("TERM", term != nullptr ? saved_term.c_str() : nullptr);
 }
 
 // A pseudo-terminal whose far end plays the terminal.

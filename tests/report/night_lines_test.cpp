@@ -23,6 +23,15 @@ TEST(SunClockTimes, EveningValuesShowTheirHalfOfTheDay) {
       {"5:42 p.m.", 5.7f, 5.7f, " p.m."},
       {"12:03 a.m., the midnight hour", 12.05f, 12.05f, " a.m."},
       {"11:36 a.m. the next day", 23.6f, 11.6f, " a.m."},
+      // The edges of the rule: the noon hour ends at 1, the midnight hour begins at 12 and
+      // ends at 13 hours after noon.
+      {"noon itself", 0.0f, 12.0f, " p.m."},
+      {"12:59 p.m., the noon hour's end", 0.99f, 12.99f, " p.m."},
+      {"1 p.m., no longer the noon hour", 1.0f, 1.0f, " p.m."},
+      {"11:59 p.m.", 11.99f, 11.99f, " p.m."},
+      {"midnight itself", 12.0f, 12.0f, " a.m."},
+      {"12:59 a.m., the midnight hour's end", 12.99f, 12.99f, " a.m."},
+      {"1 a.m., no longer the midnight hour", 13.0f, 1.0f, " a.m."},
   };
   for (const Case& c : cases) {
     const TwelveHourTime time = evening_clock_time(c.value);
@@ -37,6 +46,13 @@ TEST(SunClockTimes, MorningValuesShowTheirHalfOfTheDay) {
       {"12:30 a.m., the midnight hour", 0.5f, 12.5f, " a.m."},
       {"11:59 p.m. the evening before", -0.01f, 11.99f, " p.m."},
       {"12:17 p.m. the day before, the noon hour", -11.72f, 12.28f, " p.m."},
+      // The edges: the midnight hour ends at 1, the noon hour the day before at -11.
+      {"midnight itself", 0.0f, 12.0f, " a.m."},
+      {"12:59 a.m., the midnight hour's end", 0.99f, 12.99f, " a.m."},
+      {"1 a.m., no longer the midnight hour", 1.0f, 1.0f, " a.m."},
+      {"noon the day before", -12.0f, 12.0f, " p.m."},
+      {"12:59 p.m. the day before, the noon hour's end", -11.01f, 12.99f, " p.m."},
+      {"1 p.m. the day before, no longer the noon hour", -11.0f, 1.0f, " p.m."},
   };
   for (const Case& c : cases) {
     const TwelveHourTime time = morning_clock_time(c.value);
@@ -45,16 +61,14 @@ TEST(SunClockTimes, MorningValuesShowTheirHalfOfTheDay) {
   }
 }
 
-// The sun's lines of a night whose record holds these four times.
+// The sun's lines of a night with these four times.
 std::string sun_lines(float sunset, float sunrise, float twilight_end, float twilight_begin) {
   Night night;
-  night.record.day_label = 22;
-  night.record.sun_ra_hours = 6.5f;
-  night.record.sun_dec_degrees = 23.4f;
-  night.record.sunset_pm = sunset;
-  night.record.sunrise_am = sunrise;
-  night.record.twilight_end_pm = twilight_end;
-  night.record.twilight_begin_am = twilight_begin;
+  night.day_label = 22;
+  night.sun_ra_hours = 6.5f;
+  night.sun_dec_degrees = 23.4f;
+  night.sunset_sunrise = {AltitudePath::crosses, sunset, sunrise};
+  night.twilight = {AltitudePath::crosses, twilight_end, twilight_begin};
   return captured_console([&](Console& console) { write_sun_lines(console, night); });
 }
 

@@ -23,14 +23,11 @@ struct RecordValues {
 
 Night night_of(const RecordValues& v) {
   Night night{};
-  night.twilight = v.twilight;
-  night.record.sunset_pm = 4;
-  night.record.twilight_end_pm = v.twilight_end_pm;
-  night.record.twilight_begin_am = v.twilight_begin_am;
+  night.sunset_sunrise = {AltitudePath::crosses, 4.0f, 0.0f};
+  night.twilight = {v.twilight, v.twilight_end_pm, v.twilight_begin_am};
   night.moon = v.moon;
   night.phase.event = v.event;
-  night.record.moon_event_time = v.moon_time;
-  night.record.moon_event_half = v.half;
+  night.moon_event = TwelveHourTime{v.moon_time, v.half};
   return night;
 }
 
@@ -124,8 +121,7 @@ TEST(NightSummary, SunsetIsTakenRoundTheClock) {
   };
   for (const Case& c : cases) {
     Night night{};
-    night.sunset_sunrise = c.path;
-    night.record.sunset_pm = c.sunset_pm;
+    night.sunset_sunrise = {c.path, c.sunset_pm, std::nullopt};
     const NightSummary summary = night_summary(night);
     EXPECT_EQ(summary.sun, c.path) << c.what;
     EXPECT_NEAR(summary.sunset, c.hours_after_noon, 1e-5) << c.what;

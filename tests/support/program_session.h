@@ -192,13 +192,19 @@ inline bool wait_until_reading_keys(ProgramSession& session) {
   return true;
 }
 
-// Ends the input while the program reads it: Ctrl-D on a terminal once the program reads keys
-// (the caller has seen the prompt it reads at), or the end of the pipe. Reads what the program
-// shows until it has gone and returns its exit status. Only a program that hangs is hung up
-// and killed, when the safety net runs out (status 128 + 9).
-inline int finish_session(ProgramSession& session) {
+// How the program reads its terminal where the input is ended: key by key (the line editor,
+// the chart's wait), or in lines that the terminal edits (replies read without a line editor,
+// where a Ctrl-D at the start of a line is the end of input at once).
+enum class TerminalReading { keys, lines };
+
+// Ends the input while the program reads it: Ctrl-D on a terminal, once the program reads keys
+// when it reads them (the caller has seen the prompt it reads at), or the end of the pipe.
+// Reads what the program shows until it has gone and returns its exit status. Only a program
+// that hangs is hung up and killed, when the safety net runs out (status 128 + 9).
+inline int finish_session(ProgramSession& session,
+                          TerminalReading reading = TerminalReading::keys) {
   if (session.on_terminal) {
-    wait_until_reading_keys(session);
+    if (reading == TerminalReading::keys) wait_until_reading_keys(session);
     send(session, "\x04");  // Ctrl-D: end of input
   } else {
     close(session.input);

@@ -2,7 +2,7 @@
 // Report file lines for the tests, written by the report's own record writer from a few values.
 #include <string>
 
-#include "report/report_file.h"
+#include "record/night_encoding.h"
 
 struct ReportLineValues {
   int day_label = 15;

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,13 +13,27 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "gfx/png_image.h"
 #include "tests/support/run_program.h"
 
+// The desktop is ended when its owner goes out of scope (a test that fails an assertion
+// included), and by the kernel when the process that started it ends in any other way (a crash,
+// a kill at the time-out): no Xvfb outlives its test.
 struct VirtualDesktop {
   pid_t server = -1;
   std::string display;  // ":N"; empty when Xvfb could not start
+
+  VirtualDesktop() = default;
+  VirtualDesktop(VirtualDesktop&& other) noexcept
+      : server(std::exchange(other.server, -1)), display(std::move(other.display)) {}
+  VirtualDesktop& operator=(VirtualDesktop&& other) noexcept {
+    std::swap(server, other.server);
+    std::swap(display, other.display);
+    return *this;
+  }
+  ~VirtualDesktop();
 };
 
 // Starts Xvfb on a display number it picks itself, and waits until it takes connections.
@@ -26,8 +41,11 @@ inline VirtualDesktop start_virtual_desktop(int width, int height) {
   VirtualDesktop desktop;
   int ready[2];
   if (pipe(ready) != 0) return desktop;
+  const pid_t parent = getpid();
   const pid_t pid = fork();
   if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);  // ended with the test's process, however it ends
+    if (getppid() != parent) _exit(1);
     close(ready[0]);
     const int quiet = open("/dev/null", O_WRONLY);
     dup2(quiet, STDOUT_FILENO);
@@ -64,6 +82,8 @@ inline void stop_virtual_desktop(VirtualDesktop& desktop) {
   waitpid(desktop.server, nullptr, 0);
   desktop.server = -1;
 }
+
+inline VirtualDesktop::~VirtualDesktop() { stop_virtual_desktop(*this); }
 
 // What a shell command prints, run with DISPLAY set to the desktop.
 inline std::string desktop_command(const VirtualDesktop& desktop, const std::string& command) {

@@ -1,0 +1,10 @@
+#include "chart/save_chart.h"
+
+#include "gfx/display.h"
+#include "gfx/png_image.h"
+#include "gfx/screen_scaling.h"
+
+void save_chart_if_asked(const GraphicsSurface& surface) {
+  const std::string& path = display_settings().save_chart_path;
+  if (!path.empty()) write_png(surface_palette_image(surface), path, shown_pixel_aspect(surface));
+}

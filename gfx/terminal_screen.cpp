@@ -1,0 +1,96 @@
+#include "gfx/terminal_screen.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gfx/display.h"
+#include "gfx/terminal_image.h"
+#include "gfx/text_picture.h"
+#include "platform/image_protocols.h"
+#include "platform/terminal_display.h"
+
+namespace {
+
+constexpr int kitty_image_id = 1964;        // the one image this program places
+constexpr int default_sixel_colours = 256;  // colour registers, when the terminal does not say
+constexpr int most_sixel_colours = 256;     // the most an image of one byte a pixel uses
+
+struct ShownPicture {
+  ScreenMode mode = ScreenMode::text;
+  std::vector<std::uint8_t> pixels;
+  int background = 0;
+  TerminalGrid grid;
+};
+
+// What the terminal shows now.
+std::optional<ShownPicture>& shown_picture() {
+  static std::optional<ShownPicture> shown;
+  return shown;
+}
+
+int sixel_colours(const TerminalAbilities& abilities) {
+  if (abilities.colour_registers <= 0) return default_sixel_colours;
+  return std::min(abilities.colour_registers, most_sixel_colours);
+}
+
+PictureStyle picture_style() {
+  return terminal_font_has_braille() ? PictureStyle::braille : PictureStyle::half_blocks;
+}
+
+// The picture over every row but the last, which says how the wait goes on.
+std::string picture_text(const GraphicsSurface& surface, TerminalPictureKind kind,
+                         const TerminalGrid& grid) {
+  const TerminalAbilities abilities = terminal_abilities();
+  const ImageLimit sixel_limit{abilities.sixel_width, abilities.sixel_height};
+  const ImageRect rect =
+      terminal_image_rect(grid, kind == TerminalPictureKind::sixel ? sixel_limit : ImageLimit{});
+  // A terminal that keeps its sixel limit to itself gets no image it might refuse.
+  if (kind == TerminalPictureKind::sixel && !sixel_fits(rect, sixel_limit))
+    kind = TerminalPictureKind::text;
+  const std::string hint_line =
+      "\x1b[" + std::to_string(grid.rows) + ";1H" + std::string(wait_hint);
+  if (kind == TerminalPictureKind::text)
+    return text_picture_text(text_picture(surface, grid.columns, grid.rows - 1, picture_style())) +
+           hint_line;
+  if (rect.width <= 0 || rect.height <= 0) return hint_line;
+  const std::string image =
+      kind == TerminalPictureKind::sixel
+          ? sixel_image_text(surface, rect.width, rect.height, sixel_colours(abilities))
+          : kitty_image_text(surface, rect.width, rect.height, kitty_image_id);
+  return "\x1b[H" + image + hint_line;
+}
+
+}  // namespace
+
+TerminalPictureKind picture_kind_for(const TerminalAbilities& abilities) {
+  if (abilities.kitty) return TerminalPictureKind::kitty;
+  if (abilities.sixel) return TerminalPictureKind::sixel;
+  return TerminalPictureKind::text;
+}
+
+void begin_terminal_picture() {
+  shown_picture().reset();
+  begin_terminal_screen();
+}
+
+void show_terminal_picture(const GraphicsSurface& surface, TerminalPictureKind kind) {
+  std::optional<ShownPicture>& shown = shown_picture();
+  ShownPicture picture{surface.mode, surface.pixels, surface.background, output_grid()};
+  const bool resized = shown && (shown->grid.columns != picture.grid.columns ||
+                                 shown->grid.rows != picture.grid.rows);
+  if (shown && !resized && shown->mode == picture.mode &&
+      shown->background == picture.background && shown->pixels == picture.pixels)
+    return;
+  std::string text = resized ? "\x1b[0m\x1b[H\x1b[2J" : "";
+  text += picture_text(surface, kind, picture.grid);
+  write_to_output(text);
+  shown = std::move(picture);
+}
+
+void end_terminal_picture(TerminalPictureKind kind) {
+  shown_picture().reset();
+  end_terminal_screen(kind == TerminalPictureKind::kitty ? kitty_delete_text(kitty_image_id) : "");
+}
