@@ -9,6 +9,8 @@
 
 #include <date/tz.h>
 
+#include "base/zone_rule_string.h"
+
 namespace {
 
 using std::chrono::minutes;
@@ -41,12 +43,14 @@ std::optional<int> leading_number(std::string_view& text) {
 }
 
 // Hours east of Greenwich: "+1", "-5:30", "5.5", "UTC-7", "GMT+0", "UTC"; none for any other
-// text or an offset beyond +-15 hours.
+// text or an offset beyond +-15 hours. After "UTC" or "GMT" the sign is required: in a POSIX
+// TZ value "UTC5" means five hours west, so it is refused rather than read either way.
 std::optional<minutes> fixed_offset_of(std::string_view text) {
   if (text.size() >= 3 && (equals_ignoring_case(text.substr(0, 3), "UTC") ||
                            equals_ignoring_case(text.substr(0, 3), "GMT"))) {
     text.remove_prefix(3);
     if (text.empty()) return minutes{0};
+    if (text.front() != '+' && text.front() != '-') return std::nullopt;
   }
   int sign = 1;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -101,27 +105,59 @@ std::chrono::sys_seconds whole_seconds(UtcTime instant) {
   return std::chrono::floor<std::chrono::seconds>(instant);
 }
 
+Zone database_zone_value(const date::time_zone* rules) {
+  return Zone{rules, minutes{0},
+              zone_file_rule_string(std::string(zoneinfo_folder) + std::string(rules->name()))};
+}
+
+// The library's zone information is its last, open-ended piece (it ends at the library's end
+// of time, the year 32767): the rule string decides.
+bool beyond_listed_changes(const Zone& zone, std::chrono::sys_seconds end) {
+  constexpr std::chrono::sys_days open_end{std::chrono::year{9999} / 1 / 1};
+  return zone.rule_string && end >= open_end;
+}
+
+void copy_abbreviation(std::string_view abbreviation, char (&to)[max_abbreviation + 1]) {
+  const std::size_t length = std::min<std::size_t>(abbreviation.size(), max_abbreviation);
+  std::copy_n(abbreviation.data(), length, to);
+  to[length] = '\0';
+}
+
+// "UTC", "UTC+1", "UTC-5:30": a fixed offset's name and abbreviation.
+void fixed_offset_abbreviation(minutes offset, char (&to)[max_abbreviation + 1]) {
+  const int total =
+      static_cast<int>(std::clamp(offset, -max_fixed_offset, max_fixed_offset).count());
+  const char sign = total < 0 ? '-' : '+';
+  const int hours = std::abs(total) / 60, rest = std::abs(total) % 60;
+  if (total == 0)
+    std::snprintf(to, sizeof to, "UTC");
+  else if (rest == 0)
+    std::snprintf(to, sizeof to, "UTC%c%d", sign, hours);
+  else
+    std::snprintf(to, sizeof to, "UTC%c%d:%02d", sign, hours, rest);
+}
+
 }  // namespace
 
 std::optional<Zone> zone_from_text(std::string_view text) {
   text = trimmed(text);
   if (text.empty() || equals_ignoring_case(text, "system")) return system_zone();
-  if (const date::time_zone* rules = database_zone(text)) return Zone{rules, minutes{0}};
+  if (const date::time_zone* rules = database_zone(text)) return database_zone_value(rules);
   if (const std::optional<minutes> offset = fixed_offset_of(text)) return fixed_zone(*offset);
   return std::nullopt;
 }
 
 Zone system_zone() {
   if (const char* tz = std::getenv("TZ"))
-    if (const date::time_zone* rules = zone_of_tz_variable(tz)) return Zone{rules, minutes{0}};
+    if (const date::time_zone* rules = zone_of_tz_variable(tz)) return database_zone_value(rules);
   try {
-    return Zone{date::current_zone(), minutes{0}};
+    return database_zone_value(date::current_zone());
   } catch (const std::exception&) {
     return fixed_zone(minutes{0});
   }
 }
 
-Zone fixed_zone(minutes offset) { return Zone{nullptr, offset}; }
+Zone fixed_zone(minutes offset) { return Zone{nullptr, offset, nullptr}; }
 
 std::string zone_name(const Zone& zone) {
   if (zone.rules) return std::string(zone.rules->name());
@@ -135,6 +171,10 @@ UtcTime utc_of_local(const Zone& zone, LocalClock clock) {
   const auto below_a_second = clock - seconds;
   const date::local_info info =
       zone.rules->get_info(date::local_seconds{seconds.time_since_epoch()});
+  if (info.result == date::local_info::unique && beyond_listed_changes(zone, info.first.end))
+    return UtcTime{std::chrono::seconds{rule_string_utc(*zone.rule_string,
+                                                        seconds.time_since_epoch().count())}} +
+           below_a_second;
   if (info.result == date::local_info::nonexistent) return UtcTime{info.second.begin};
   return UtcTime{seconds.time_since_epoch() - info.first.offset} + below_a_second;
 }
@@ -150,27 +190,24 @@ UtcTime local_noon(const Zone& zone, std::chrono::year_month_day date) {
 
 LocalTime local_time(const Zone& zone, UtcTime instant) {
   LocalTime local;
+  std::chrono::seconds offset{zone.fixed_offset};
   if (!zone.rules) {
-    local.offset = zone.fixed_offset;
-    const int total = static_cast<int>(std::clamp(zone.fixed_offset, -max_fixed_offset, max_fixed_offset).count());
-    const int hours = std::abs(total) / 60, rest = std::abs(total) % 60;
-    if (total == 0)
-      std::snprintf(local.abbreviation, sizeof local.abbreviation, "UTC");
-    else if (rest == 0)
-      std::snprintf(local.abbreviation, sizeof local.abbreviation, "UTC%c%d",
-                    total < 0 ? '-' : '+', hours);
-    else
-      std::snprintf(local.abbreviation, sizeof local.abbreviation, "UTC%c%d:%02d",
-                    total < 0 ? '-' : '+', hours, rest);
+    fixed_offset_abbreviation(zone.fixed_offset, local.abbreviation);
   } else {
     const date::sys_info info = zone.rules->get_info(whole_seconds(instant));
-    local.offset = std::chrono::duration_cast<minutes>(info.offset);
-    local.clock = LocalClock{instant.time_since_epoch() + info.offset};
-    local.summer_time = info.save != minutes{0};
-    const std::size_t length = std::min<std::size_t>(info.abbrev.size(), max_abbreviation);
-    std::copy_n(info.abbrev.data(), length, local.abbreviation);
-    local.abbreviation[length] = '\0';
+    if (beyond_listed_changes(zone, info.end)) {
+      const RuleStringInfo rule = rule_string_info(
+          *zone.rule_string, whole_seconds(instant).time_since_epoch().count());
+      offset = std::chrono::seconds{rule.offset_seconds};
+      local.summer_time = rule.summer_time;
+      copy_abbreviation(rule.abbreviation, local.abbreviation);
+    } else {
+      offset = info.offset;
+      local.summer_time = info.save != minutes{0};
+      copy_abbreviation(info.abbrev, local.abbreviation);
+    }
   }
-  if (!zone.rules) local.clock = LocalClock{instant.time_since_epoch() + local.offset};
+  local.offset = std::chrono::duration_cast<minutes>(offset);
+  local.clock = LocalClock{instant.time_since_epoch() + offset};
   return local;
 }

@@ -5,8 +5,10 @@
 // The rules are read by Howard Hinnant's date/tz library from the system's tz database
 // (/usr/share/zoneinfo); nothing here knows a zone's rules itself. A clock reading that the
 // zone skips (the hour lost in spring) is taken as the instant the clock passes it; one that
-// comes twice (the hour repeated in autumn) as the earlier of the two.
+// comes twice (the hour repeated in autumn) as the earlier of the two. Beyond the last change
+// a zone file lists (2037 in Debian's), the rule string at the file's end says what follows.
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,14 +16,18 @@
 namespace date {
 class time_zone;
 }
+class RuleString;
 
 using UtcTime = std::chrono::sys_time<std::chrono::milliseconds>;      // an instant, UTC
 using LocalClock = std::chrono::local_time<std::chrono::milliseconds>;  // a zone's clock reading
 
+// A zone; the default one is UTC.
 struct Zone {
   const date::time_zone* rules = nullptr;  // the tz database's zone (lives as long as the
                                            // program); null for a fixed offset
   std::chrono::minutes fixed_offset{0};    // local minus UTC, east positive, when rules is null
+  std::shared_ptr<const RuleString> rule_string;  // the zone file's rule beyond its last listed
+                                                  // change; null when there is none
 };
 
 constexpr int max_abbreviation = 15;  // characters; the tz database's are 3 to 6 ("BST", "+0530")
@@ -29,7 +35,9 @@ constexpr int max_abbreviation = 15;  // characters; the tz database's are 3 to 
 // The zone's clock at one instant.
 struct LocalTime {
   LocalClock clock{};                // the clock reading
-  std::chrono::minutes offset{0};    // local minus UTC, east positive, summer time included
+  std::chrono::minutes offset{0};    // local minus UTC, east positive, summer time included;
+                                     // whole minutes (clock keeps the seconds of the local
+                                     // mean times before about 1900)
   bool summer_time = false;          // the zone's daylight-saving rule is in force
   char abbreviation[max_abbreviation + 1] = {};  // "GMT", "BST", "+0530"; "UTC+1" for a
                                                  // fixed offset; NUL-terminated
@@ -42,7 +50,7 @@ inline constexpr std::string_view zone_forms =
 
 // The zone a text names: an IANA name as the tz database spells it (Europe/London, UTC), the
 // system's zone ("system" or an empty text), or a fixed offset in hours east of Greenwich,
-// with an optional "UTC"/"GMT" before it: "+1", "-5:30", "5.5", "UTC-7" (within +-15:00,
+// with an optional "UTC"/"GMT" before its sign: "+1", "-5:30", "5.5", "UTC-7" (within +-15:00,
 // minutes 0 to 59). None when the text is none of these.
 std::optional<Zone> zone_from_text(std::string_view text);
 
@@ -65,4 +73,5 @@ UtcTime local_midnight(const Zone& zone, std::chrono::year_month_day date);
 UtcTime local_noon(const Zone& zone, std::chrono::year_month_day date);
 
 // The zone's clock at an instant, with its offset and abbreviation. Takes no heap memory.
+// (Where `using namespace std::chrono` is in force, call it as ::local_time.)
 LocalTime local_time(const Zone& zone, UtcTime instant);

@@ -21,13 +21,11 @@ constexpr int max_refinements = 40;    // false-position steps; about 5 are take
 
 // Days from J2000.0 of an instant; the clock's UTC is taken as UT1, as in the precise night.
 double ut_days(UtcTime time) {
-  return Days(time.time_since_epoch()).count() -
-         unix_epoch_from_j2000;
+  return Days(time.time_since_epoch()).count() - unix_epoch_from_j2000;
 }
 
 UtcTime utc_time(double ut) {
-  return UtcTime{std::chrono::round<milliseconds>(
-      Days(ut + unix_epoch_from_j2000))};
+  return UtcTime{std::chrono::round<milliseconds>(Days(ut + unix_epoch_from_j2000))};
 }
 
 // The site as the altitude takes it: on the WGS84 ellipsoid, raised along its normal.
@@ -55,12 +53,13 @@ NightSky span_sky(const SkySite& site, double start, double end) {
   return sky;
 }
 
-// The instant in [low, high] (UT days) at which the altitude passes the level, the two ends
-// on either side of it: false position with the Illinois halving, to crossing_tolerance.
+// The instant in [low, high] (UT days) at which the altitude passes the level, given the
+// altitudes at the two ends (degrees), on either side of it: false position with the Illinois
+// halving, to crossing_tolerance.
 double refined_crossing(const NightSky& sky, SkyBody body, double level, double low,
-                        double high) {
-  double f_low = sky_altitude(sky, body, low) - level;
-  double f_high = sky_altitude(sky, body, high) - level;
+                        double low_altitude, double high, double high_altitude) {
+  double f_low = low_altitude - level;
+  double f_high = high_altitude - level;
   int kept_side = 0;  // -1 when low was kept last, +1 when high was
   for (int i = 0; i < max_refinements && high - low > crossing_tolerance; ++i) {
     double t = f_low == f_high ? 0.5 * (low + high) : low - f_low * (high - low) / (f_high - f_low);
@@ -97,14 +96,17 @@ LevelEvents level_events(const NightSky& sky, SkyBody body, const AltitudeSeries
     const bool was_above = series.altitude[i] > level;
     if ((series.altitude[i + 1] > level) == was_above) continue;
     const UtcTime time =
-        utc_time(refined_crossing(sky, body, level, series.time[i], series.time[i + 1]));
+        utc_time(refined_crossing(sky, body, level, series.time[i], series.altitude[i],
+                                  series.time[i + 1], series.altitude[i + 1]));
     events.crossings[events.count++] = {time, !was_above};
     if (was_above && !events.setting) events.setting = time;
   }
   // The rising: the first after the setting, or the first of all when none sets.
-  for (int i = 0; i < events.count && !events.rising; ++i)
-    if (events.crossings[i].rising && (!events.setting || events.crossings[i].time > *events.setting))
-      events.rising = events.crossings[i].time;
+  for (int i = 0; i < events.count && !events.rising; ++i) {
+    const LevelCrossing& crossing = events.crossings[i];
+    if (crossing.rising && (!events.setting || crossing.time > *events.setting))
+      events.rising = crossing.time;
+  }
   events.path = path_of(events);
   return events;
 }
@@ -147,14 +149,13 @@ Intervals common_intervals(const Intervals& a, const Intervals& b) {
   return both;
 }
 
-double angle_degrees(const double a[3], const double b[3]) {
-  return eraSepp(const_cast<double*>(a), const_cast<double*>(b)) * ERFA_DR2D;
-}
-
+// The moon's light from the apparent geocentric places at ut: the phase angle between the
+// directions from the moon to the sun and to the Earth (Meeus, Astronomical Algorithms, 48.2-3
+// in vector form), the elongation between the sun and the moon (eraSepp).
 MoonLight light_of(const NightSky& sky, double ut) {
   const double tt = ut + sky.delta_t;
-  const BodyPlace sun = apparent_sun(sky.sun, sky.frame, tt);
-  const BodyPlace moon = apparent_moon(sky.moon, sky.frame, tt);
+  BodyPlace sun = apparent_sun(sky.sun, sky.frame, tt);
+  BodyPlace moon = apparent_moon(sky.moon, sky.frame, tt);
   double moon_to_sun[3], moon_to_earth[3];
   for (int i = 0; i < 3; ++i) {
     moon_to_sun[i] = sun.position[i] - moon.position[i];
@@ -162,9 +163,9 @@ MoonLight light_of(const NightSky& sky, double ut) {
   }
   MoonLight light;
   light.time = utc_time(ut);
-  light.phase_angle = angle_degrees(moon_to_sun, moon_to_earth);
+  light.phase_angle = eraSepp(moon_to_sun, moon_to_earth) * ERFA_DR2D;
   light.illuminated_fraction = 0.5 * (1 + std::cos(light.phase_angle * ERFA_DD2R));
-  light.elongation = angle_degrees(sun.position, moon.position);
+  light.elongation = eraSepp(sun.position, moon.position) * ERFA_DR2D;
   const double lead = ecliptic_longitude(moon, sky.frame) - ecliptic_longitude(sun, sky.frame);
   light.waxing = std::fmod(lead + 360, 360) < 180;
   return light;

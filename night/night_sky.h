@@ -121,12 +121,16 @@ struct SkyNow {
 };
 
 // The night of a local date at a site in a zone. Latitudes beyond [-90, 90] are taken at the
-// pole. Takes no heap memory.
+// pole, a non-finite number as 0; a date past its month's end (2026-02-30) as the days after
+// the month's last. Takes no heap memory.
 WholeNight whole_night(const SkySite& site, const Zone& zone, std::chrono::year_month_day date,
                        const NightOptions& options = {});
 
-// The nights of consecutive dates from `first`, one per element of `nights`, sharing what
-// can be shared between them. Each equals whole_night() of its date.
+// The nights of consecutive dates from `first`, one per element of `nights`; each equals
+// whole_night() of its date. A run is where work is shared between nights: the bodies' places
+// are set up once per span (span_sky() in night_sky.cpp) and evaluated only through
+// sky_altitude() and the apparent places, so fits of the places over a run's days replace
+// those two and nothing else.
 void whole_nights(const SkySite& site, const Zone& zone, std::chrono::year_month_day first,
                   const NightOptions& options, std::span<WholeNight> nights);
 

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "night/night.h"
+#include "night/night_sky.h"
 
 namespace {
 
@@ -40,6 +41,34 @@ TEST(Night, ComputingNightsTakesNoHeapMemory) {
   }
   EXPECT_EQ(heap_allocations - before, 0);
   EXPECT_EQ(nights, 5 * 366);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WholeNight, ComputingWholeNightsTakesNoHeapMemory) {
+  // The midnight sun, the polar night, summer-time changes, a fixed offset; the zones are read
+  // (which takes memory once) before counting.
+  const SkySite sites[] = {{51.5, -0.12, 0}, {69.65, 18.96, 10}, {-31.55, 159.08, 0}};
+  const Zone zones[] = {*zone_from_text("Europe/London"), *zone_from_text("Europe/Oslo"),
+                        *zone_from_text("Australia/Lord_Howe"), *zone_from_text("-5:30")};
+  const std::chrono::sys_days first{std::chrono::year{2026} / 1 / 1};
+  NightOptions options;
+  options.custom_level = -3;
+  for (const Zone& zone : zones) whole_night(sites[0], zone, first, options);
+  long events = 0;
+  const long before = heap_allocations;
+  for (const SkySite& site : sites)
+    for (const Zone& zone : zones)
+      for (int day = 0; day < 366; day += 3) {
+        const WholeNight night = whole_night(site, zone, first + std::chrono::days{day}, options);
+        events += night.sunset.count + night.moon.count;
+        for (int i = 0; i < night.moon.count; ++i)
+          events += local_time(zone, night.moon.crossings[i].time).summer_time;
+      }
+  EXPECT_EQ(heap_allocations - before, 0);
+  EXPECT_GT(events, 0);
 }
 
 }  // namespace

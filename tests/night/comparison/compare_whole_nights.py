@@ -112,9 +112,17 @@ class Sky:
 
 
 def illuminated_fraction(ms):
-    moon = ephem.Moon()
-    moon.compute(ms / 86400000 + UNIX_EPOCH_EPHEM_DAYS)
-    return moon.moon_phase
+    """The moon's illuminated fraction from PyEphem's apparent geocentric places: the phase
+    angle from the elongation and the two distances (Meeus, Astronomical Algorithms, 48.2-3).
+    (PyEphem's own moon_phase is an approximation: up to 0.003 from this.)"""
+    date = ms / 86400000 + UNIX_EPOCH_EPHEM_DAYS
+    moon, sun = ephem.Moon(), ephem.Sun()
+    moon.compute(date)
+    sun.compute(date)
+    elongation = float(ephem.separation(moon, sun))
+    phase_angle = math.atan2(sun.earth_distance * math.sin(elongation),
+                             moon.earth_distance - sun.earth_distance * math.cos(elongation))
+    return (1 + math.cos(phase_angle)) / 2
 
 
 def bisect(altitude, level, low, high):
@@ -364,8 +372,8 @@ def band_line(label, values, unit):
         return f"  {label:10} none"
     values = sorted(values)
     p99 = values[min(len(values) - 1, int(0.99 * len(values)))]
-    return (f"  {label:10} {len(values):6} compared  median {statistics.median(values):.4f}"
-            f"  99% {p99:.4f}  max {values[-1]:.4f} {unit}")
+    return (f"  {label:10} {len(values):6} compared  median {statistics.median(values):.6f}"
+            f"  99% {p99:.6f}  max {values[-1]:.6f} {unit}")
 
 
 def main():
@@ -403,7 +411,7 @@ def main():
     print("summer-time changes, " + str(CHANGE_YEAR) + ":")
     for line in lines:
         print("  " + line)
-    for problem in problems[:50]:
+    for problem in problems[:400]:
         print("PROBLEM:", problem)
     print(f"{len(problems)} problems")
     return 1 if problems else 0
