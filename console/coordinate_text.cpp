@@ -1,5 +1,6 @@
 #include "console/coordinate_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -75,7 +76,7 @@ std::optional<double> degrees_of(const std::vector<std::string_view>& parts) {
 }
 
 CoordinateReading refused(std::string_view text, const AxisWords& words, const char* why) {
-  return {std::nullopt, false,
+  return {std::nullopt, false, false,
           std::string("cannot read \"") + std::string(text) + "\" as a " + words.name + ": " + why +
               "; use " + words.examples};
 }
@@ -109,11 +110,21 @@ CoordinateReading read_coordinate(std::string_view text, CoordinateAxis axis) {
   if (!degrees) return refused(text, words, "not a number of degrees");
   if (*degrees > words.largest) {
     const std::string range = std::to_string(static_cast<int>(words.largest));
-    return {std::nullopt, false,
+    return {std::nullopt, false, true,
             std::string("\"") + std::string(text) + "\" is out of range: a " + words.name +
                 " is from -" + range + " to " + range + " degrees (" + range + words.negative +
                 " to " + range + words.positive + ")"};
   }
   const bool plain = !lettered && parts.size() == 1 && parts.front() == body;
-  return {sign * *degrees, plain, {}};
+  return {sign * *degrees, plain, false, {}};
+}
+
+CoordinateReading read_coordinate_answer(std::string& text, CoordinateAxis axis) {
+  if (text.empty()) return {0.0, true, false, {}};
+  CoordinateReading reading = read_coordinate(text, axis);
+  if (!reading.degrees || reading.plain_decimal) return reading;
+  char decimal[32];
+  text.assign(decimal, std::to_chars(decimal, decimal + sizeof decimal,
+                                     static_cast<float>(*reading.degrees)).ptr);
+  return reading;
 }

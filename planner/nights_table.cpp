@@ -101,7 +101,8 @@ std::string header(const NightsRequest& request, std::span<const WholeNight> nig
       rule.moon_rule.moon_down
           ? std::string("the moon down")
           : "the moon under " + moon_rule_text(rule.moon_rule).substr(6) + "% lit";
-  std::string text = request.site.name + "  " + place_text(request.site.place) + "  " +
+  const std::string place = place_text(request.site.place);
+  std::string text = (request.site.name == place ? "" : request.site.name + "  ") + place + "  " +
                      zone_name(request.site.zone) + "\n";
   if (!nights.empty())
     text += "Nights of " + date_text(nights.front().date) + " to " + date_text(nights.back().date) +

@@ -60,6 +60,7 @@ TEST(CoordinateText, RefusedTextsSayWhatWasReadAndWhatIsAccepted) {
   for (const Case& c : cases) {
     const CoordinateReading reading = read_coordinate(c.text, c.axis);
     EXPECT_FALSE(reading.degrees.has_value()) << c.text;
+    EXPECT_EQ(reading.out_of_range, std::string(c.why) == "is out of range") << c.text;
     EXPECT_NE(reading.error.find("\"" + std::string(c.text) + "\""), std::string::npos)
         << c.text << ": " << reading.error;
     EXPECT_NE(reading.error.find(c.why), std::string::npos) << c.text << ": " << reading.error;
@@ -70,6 +71,27 @@ TEST(CoordinateText, RefusedTextsSayWhatWasReadAndWhatIsAccepted) {
             "51.5N, N51.5, 51°30'N, 51:30:00 or 51 30 N");
   EXPECT_EQ(read_coordinate("181", lon).error,
             "\"181\" is out of range: a longitude is from -180 to 180 degrees (180W to 180E)");
+}
+
+TEST(CoordinateText, DialogueAnswersBecomeTextsTheNumberReaderReads) {
+  struct Case {
+    const char* typed;
+    CoordinateAxis axis;
+    const char* kept;  // the text afterwards; nullptr: refused
+  };
+  const Case cases[] = {
+      {"", lat, ""},           {"33.75", lat, "33.75"},     {"-84.390", lon, "-84.390"},
+      {"N51.5", lat, "51.5"},  {"104.99W", lon, "-104.99"}, {"51:30:00", lat, "51.5"},
+      {"fifty", lat, nullptr}, {"95", lat, nullptr},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.typed;
+    const CoordinateReading reading = read_coordinate_answer(text, c.axis);
+    EXPECT_EQ(reading.degrees.has_value(), c.kept != nullptr) << c.typed;
+    if (c.kept) {
+      EXPECT_EQ(text, c.kept) << c.typed;
+    }
+  }
 }
 
 }  // namespace
