@@ -10,8 +10,11 @@ FUZZ_SECONDS ?= 60
 export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
 
 BENCH_BUILD ?= build-bench
+# Where `make install` puts bin/kestavo, bin/kestavo-window.so and share/man/man1/kestavo.1
+# (DESTDIR is honoured too).
+PREFIX ?= /usr/local
 
-.PHONY: run test bench build build-sanitize fuzz setup clean
+.PHONY: run test bench build build-sanitize fuzz setup clean install
 
 setup:
 	@scripts/setup.sh
@@ -26,6 +29,9 @@ build-sanitize: setup
 
 run: build
 	@$(BUILD)/app/kestavo $(ARGS)
+
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 test: build build-sanitize
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

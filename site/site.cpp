@@ -5,6 +5,7 @@
 
 #include "base/failure.h"
 #include "console/conversions.h"
+#include "console/coordinate_text.h"
 #include "console/files.h"
 #include "console/input.h"
 #include "console/text_output.h"
@@ -34,19 +35,23 @@ std::string site_file_line(const std::string& field) {
   return "\"" + field + "\"";
 }
 
-// A site number's question, the largest size its number may have and the line that says so.
+// A site number's question, the largest size its number may have and the line that says so;
+// the axis for a coordinate, read as people write it.
 struct SiteNumber {
   QuestionId question;
   float largest;
   const char* range_line;
+  std::optional<CoordinateAxis> axis;
 };
 
 constexpr SiteNumber latitude_number{QuestionId::site_latitude, 90,
-                                     "Latitude must be from -90 to 90 degrees"};
+                                     "Latitude must be from -90 to 90 degrees",
+                                     CoordinateAxis::latitude};
 constexpr SiteNumber longitude_number{QuestionId::site_longitude, 180,
-                                      "Longitude must be from -180 to 180 degrees"};
+                                      "Longitude must be from -180 to 180 degrees",
+                                      CoordinateAxis::longitude};
 constexpr SiteNumber zone_number{QuestionId::site_time_zone, 14,
-                                 "Time zone must be from -14 to 14 hours"};
+                                 "Time zone must be from -14 to 14 hours", std::nullopt};
 
 // Whether the text reads as a number (a text that is none reads as 0) within the range.
 bool in_range(const std::string& text, const SiteNumber& number) {
@@ -61,13 +66,19 @@ bool in_range(const std::string& text, const SiteNumber& number) {
 std::string ask_site_number(Console& console, const SiteNumber& number) {
   for (;;) {
     std::string answer = ask_text(console, number.question);
-    if (in_range(answer, number)) return answer;
-    write_line(console, number.range_line);
+    const CoordinateReading reading =
+        number.axis ? read_coordinate_answer(answer, *number.axis) : CoordinateReading{};
+    if (number.axis ? reading.degrees.has_value() : in_range(answer, number)) return answer;
+    const bool unreadable = number.axis && !reading.out_of_range;
+    if (unreadable) write_line(console, "");  // refused as a reply the console cannot read
+    write_line(console, unreadable ? "Redo from start" : number.range_line);
   }
 }
 
-bool numbers_in_range(const SiteRecord& site) {
-  return in_range(site.latitude, latitude_number) && in_range(site.longitude, longitude_number) &&
+// Whether the numbers are in range, the coordinates kept as the night loop reads them.
+bool numbers_in_range(SiteRecord& site) {
+  return read_coordinate_answer(site.latitude, CoordinateAxis::latitude).degrees &&
+         read_coordinate_answer(site.longitude, CoordinateAxis::longitude).degrees &&
          in_range(site.time_zone, zone_number);
 }
 

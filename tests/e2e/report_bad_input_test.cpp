@@ -43,7 +43,7 @@ void expect_clean_report(const ReportSession& session, const Case& c) {
 
 TEST(ReportBadInput, SiteTextsOfEveryKindGiveAReport) {
   const Case cases[] = {
-      {"texts that are no numbers", site_file("", "40abc", "W", ""), {"", "3", ""}, 3},
+      {"empty texts", site_file("", "", "", ""), {"", "3", ""}, 3},
       {"the largest values", site_file("Far", "-90", "180", "14"), {"", "3", ""}, 3},
       {"negative zeros", site_file("Zero", "-0", "-0", "-0"), {"", "3", ""}, 3},
       {"the north pole", site_file("Pole", "90", "0", "0"), {"", "3", "n", "1990,6,21"}, 3},

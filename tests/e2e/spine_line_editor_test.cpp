@@ -31,13 +31,13 @@ TEST(SpineLineEditor, EditingKeysAndHistoryShapeTheReply) {
   // changes nothing; then Left and Delete remove the Z again.
   from = answer(session, "Name of observing site ? ",
                 "abc\x1b[D\x1b[DX\x1b[1~Y\x1b[FZ\x1b[3~\x1b[D\x1b[3~\r", from);
-  // Up brings back the reply before: the site name.
-  from = answer(session, "Lat of observing site  ? ", "\x1b[A\r", from);
-  from = answer(session, "Long (W = -)           ? ", "-84.4\r", from);
+  // Up brings back the reply before: the latitude, as the longitude.
+  from = answer(session, "Lat of observing site  ? ", "33.7\r", from);
+  from = answer(session, "Long (W = -)           ? ", "\x1b[A\r", from);
   answer(session, "Time Zone  EST = -5    ? ", "-5\r", from);
   EXPECT_NE(read_until(session, "New name for Output file ? ", from), std::string::npos);
   EXPECT_EQ(finish_session(session), 0);
-  EXPECT_EQ(read_file_bytes(settings.folder / "site.cfg"), "YaXbc\r\nYaXbc\r\n-84.4\r\n-5\r\n");
+  EXPECT_EQ(read_file_bytes(settings.folder / "site.cfg"), "YaXbc\r\n33.7\r\n33.7\r\n-5\r\n");
 }
 
 // Where libedit cannot be loaded (a broken libedit.so.2 is found first), standard error says so

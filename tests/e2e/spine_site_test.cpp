@@ -143,7 +143,7 @@ TEST(SpineSite, SiteNumbersOutOfRangeAreAskedAgain) {
   const std::string latitude_range = "Latitude must be from -90 to 90 degrees\n";
   const std::string expected =
       new_case_transcript() + asked(site_questions[0], "Edge") + asked(site_questions[1], "91") +
-      latitude_range + asked(site_questions[1], "1E39") + latitude_range +
+      latitude_range + asked(site_questions[1], "1E39") + redo_from_start +  // no coordinate
       asked(site_questions[1], "-90") + asked(site_questions[2], "180.5") +
       "Longitude must be from -180 to 180 degrees\n" + asked(site_questions[2], "-180") +
       asked(site_questions[3], "-15") + "Time zone must be from -14 to 14 hours\n" +
