@@ -13,6 +13,7 @@
 #include "base/failure.h"
 #include "console/file_errors.h"
 #include "base/utf8.h"
+#include "platform/terminal.h"
 
 namespace {
 
@@ -58,7 +59,13 @@ void send_pending_bytes(Channel& channel) {
   while (sent < channel.pending.size()) {
     const ssize_t count =
         write(channel.descriptor, channel.pending.data() + sent, channel.pending.size() - sent);
-    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 && errno == EINTR) {  // Ctrl-C or an ending signal ends a write that waits
+      channel.pending.erase(0, sent);     // what went out is not sent again
+      channel.written += static_cast<long>(sent);
+      sent = 0;
+      check_interrupt(where_on(channel, "writing"));
+      continue;
+    }
     if (count <= 0) {
       const int error = count < 0 ? errno : ENOSPC;
       channel.pending.clear();  // what could not be written is reported, not tried again
@@ -176,8 +183,9 @@ std::optional<char> peek_byte(Channel& channel) {
     channel.read_position = 0;
     char chunk[read_chunk];
     ssize_t count = 0;
-    do {
+    do {  // Ctrl-C or an ending signal ends a read that waits
       count = read(channel.descriptor, chunk, sizeof chunk);
+      if (count < 0 && errno == EINTR) check_interrupt(where_on(channel, "reading"));
     } while (count < 0 && errno == EINTR);
     if (count < 0) fail(system_error_message(errno), where_on(channel, "reading"));
     if (count == 0) channel.physical_end = true;

@@ -48,15 +48,11 @@ TerminalState& terminal_state() {
   return state;
 }
 
+// A terminal that has gone away shows nothing.
 void write_to_output(std::string_view text) {
   std::cout.flush();
   std::fflush(stdout);
-  while (!text.empty()) {
-    const ssize_t written = write(STDOUT_FILENO, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;  // a terminal that has gone away shows nothing
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
+  write_output_directly(text);
 }
 
 bool same_terminal(int fd, int other_fd) {
@@ -153,6 +149,7 @@ TerminalPictureKind picture_kind_for(const TerminalAbilities& abilities) {
 
 void begin_terminal_screen() {
   terminal_state().shown.reset();
+  note_cursor_hidden(true);
   write_to_output("\x1b[0m\x1b[?25l\x1b[H\x1b[2J");
 }
 
@@ -174,4 +171,5 @@ void end_terminal_screen(TerminalPictureKind kind) {
   terminal_state().shown.reset();
   std::string text = kind == TerminalPictureKind::kitty ? kitty_delete_text(kitty_image_id) : "";
   write_to_output(text + "\x1b[0m\x1b[H\x1b[2J\x1b[?25h");
+  note_cursor_hidden(false);
 }

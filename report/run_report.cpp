@@ -1,5 +1,6 @@
 #include "report/run_report.h"
 
+#include <cmath>
 #include <vector>
 
 #include "console/conversions.h"
@@ -14,6 +15,9 @@
 namespace {
 
 constexpr float nights_for_no_number = 2;
+// The most nights a run makes: the running day count stays exact in single precision (below
+// 2^24) for every start date of the month, and ten million nights are 27,000 years.
+constexpr float most_nights = 10'000'000;
 
 void show_site(Console& console, const SiteRecord& site) {
   write_text(console, console_channel, "Observing site: ", ItemEnding::same_line);
@@ -38,6 +42,15 @@ Night printed_night(Console& console, const NightSite& site, DayNumber date, flo
   return night;
 }
 
+// "Number of days", asked again after one line while the count is beyond most_nights.
+float asked_number_of_nights(Console& console) {
+  for (;;) {
+    const float nights = number_from_text(ask_text(console, "Number of days "));
+    if (nights <= most_nights) return nights;
+    write_line(console, "At most 10000000 days");
+  }
+}
+
 }  // namespace
 
 NightSite site_numbers(const SiteRecord& site) {
@@ -58,7 +71,7 @@ ReportRun run_report(Console& console, const SiteRecord& site, const ReportOptio
   show_site(console, site);
   ReportRun run;
   run.report_file_name = ask_text(console, "New name for Output file ");
-  run.number_of_nights = number_from_text(ask_text(console, "Number of days "));
+  run.number_of_nights = asked_number_of_nights(console);
   if (run.number_of_nights == 0) run.number_of_nights = nights_for_no_number;
   if (run.report_file_name.empty()) run.report_file_name = default_report_file_name;
   open_report_file(run.report_file_name);
@@ -71,11 +84,11 @@ ReportRun run_report(Console& console, const SiteRecord& site, const ReportOptio
     RunDate run_date;
     for (double count = 1; count <= last_night; ++count) {
       const Night night = report_night(console, numbers, run_date, options.ephemeris);
-      if (options.summary)
+      if (options.summary && summary_nights.size() < most_summary_nights)
         summary_nights.push_back({day_number(run_date.current_date), night_summary(night)});
     }
   }
   close_report_file();
-  write_summary_table(console, summary_nights);
+  write_summary_table(console, summary_nights, last_night < 1 ? 0 : std::floor(last_night));
   return run;
 }
