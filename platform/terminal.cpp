@@ -64,20 +64,20 @@ constexpr int ending_signals[] = {SIGQUIT, SIGABRT};
 // take bytes (a terminal stopped with Ctrl-S, a pipe nobody reads), then gives up.
 constexpr int ending_write_wait_ms = 1000;
 
-// Whether the descriptor takes bytes within the time.
-bool takes_bytes_within(int descriptor, int timeout_ms) {
-  pollfd output{descriptor, POLLOUT, 0};
+// Whether standard output takes bytes within the time.
+bool output_takes_bytes_within(int timeout_ms) {
+  pollfd output{STDOUT_FILENO, POLLOUT, 0};
   return poll(&output, 1, timeout_ms) > 0;
 }
 
-// Writes all the bytes to the descriptor; 0, or the system's error number. A write that waits
-// ends with EINTR when Ctrl-C or an ending signal arrives, and after an ending signal with
-// EAGAIN when nothing is taken for ending_write_wait_ms. Safe in a signal handler.
-int send_bytes(int descriptor, const char* bytes, std::size_t size) {
+// Writes all the bytes to standard output; 0, or the system's error number. A write that
+// waits ends with EINTR when Ctrl-C or an ending signal arrives, and after an ending signal
+// with EAGAIN when nothing is taken for ending_write_wait_ms. Safe in a signal handler.
+int send_to_output(const char* bytes, std::size_t size) {
   std::size_t written = 0;
   while (written < size) {
-    if (ending_signal != 0 && !takes_bytes_within(descriptor, ending_write_wait_ms)) return EAGAIN;
-    const ssize_t count = write(descriptor, bytes + written, size - written);
+    if (ending_signal != 0 && !output_takes_bytes_within(ending_write_wait_ms)) return EAGAIN;
+    const ssize_t count = write(STDOUT_FILENO, bytes + written, size - written);
     if (count < 0 && errno == EINTR) {
       if (interrupt_arrived != 0 || ending_signal != 0) return EINTR;
       continue;
@@ -86,10 +86,6 @@ int send_bytes(int descriptor, const char* bytes, std::size_t size) {
     written += static_cast<std::size_t>(count);
   }
   return 0;
-}
-
-int send_to_output(const char* bytes, std::size_t size) {
-  return send_bytes(STDOUT_FILENO, bytes, size);
 }
 
 // The terminal's modes and cursor as the program found them. Safe in a signal handler.
