@@ -380,6 +380,9 @@ std::string save_chart_folder_error(const std::string& path) {
   if (!fs::is_directory(status)) return cannot + folder.string() + " is not a folder";
   if (access(folder.c_str(), W_OK | X_OK) != 0)
     return cannot + "the folder " + folder.string() + " cannot be written";
-  if (fs::is_directory(fs::status(file, error))) return cannot + "it is a folder";
+  const fs::file_status file_status = fs::status(file, error);
+  if (fs::is_directory(file_status)) return cannot + "it is a folder";
+  if (fs::is_fifo(file_status) || fs::is_socket(file_status))
+    return cannot + "it is a pipe, not a file";
   return {};
 }

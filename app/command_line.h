@@ -67,7 +67,8 @@ struct CommandLine {
 CommandLine parse_command_line(const std::vector<std::string>& arguments);
 
 // Why the chart cannot be saved at path: its folder does not exist, is no folder or cannot be
-// written, or the path names a folder; one line for standard error, empty when it can be.
+// written, or the path names a folder or a pipe (FIFO, socket); one line for standard error,
+// empty when it can be.
 std::string save_chart_folder_error(const std::string& path);
 
 // The text of --help for the command, each line at most 80 columns.

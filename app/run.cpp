@@ -1,5 +1,8 @@
 #include "app/run.h"
 
+#include <exception>
+#include <new>
+
 #include "app/program_state.h"
 #include "base/failure.h"
 #include "chart/run_chart.h"
@@ -92,6 +95,7 @@ int end_with_report(Console& console, const std::string& message, const std::str
     report_ending(console, message, where);
   } catch (const Failure&) {  // the console itself cannot be written
   } catch (const KeyboardInterrupt&) {
+  } catch (const std::exception&) {
   }
   end_output_quietly();
   return status;
@@ -130,13 +134,9 @@ int end_at_end_of_input(Console& console) {
   return status_input_ended;
 }
 
-}  // namespace
-
-int run(const ReportOptions& report_options, GivenAnswers answers) {
-  start_console();
-  Console console;
-  console.answers = std::move(answers);
-  ProgramState state;
+// The loop until it ends; the status it ends with. Any other exception (out of memory among
+// them) is reported as a failure, so that the terminal is put right on every ending.
+int run_until_end(Console& console, ProgramState& state, const ReportOptions& report_options) {
   try {
     for (;;) run_pass(console, state, report_options);
   } catch (const EndOfInput&) {
@@ -145,5 +145,23 @@ int run(const ReportOptions& report_options, GivenAnswers answers) {
     return end_with_report(console, failure.message, failure.where, status_failure);
   } catch (const KeyboardInterrupt& interrupt) {
     return end_interrupted(console, interrupt);
+  } catch (const std::bad_alloc&) {
+    return end_with_report(console, "Out of memory", "", status_failure);
+  } catch (const std::exception& error) {
+    return end_with_report(console, "Internal error", error.what(), status_failure);
   }
+}
+
+}  // namespace
+
+int run(const ReportOptions& report_options, GivenAnswers answers) {
+  start_console();
+  Console console;
+  console.answers = std::move(answers);
+  ProgramState state;
+  const int status = run_until_end(console, state, report_options);
+  // SIGTERM or SIGHUP while the program ends otherwise (at the "Hit any key" of a failure or a
+  // break, or a hangup that made the terminal's writes fail first) gives the signal's status.
+  if (const int signal_number = arrived_ending_signal()) return status_signal_base + signal_number;
+  return status;
 }

@@ -178,7 +178,7 @@ int copy_into(const std::string& from, const std::string& to) {
       break;
     }
     const std::string_view bytes{chunk, static_cast<std::size_t>(count)};
-    error = write_whole_lines(target, bytes, whole_lines);
+    error = write_whole_lines(target, bytes, whole_lines, [] {});
     if (const std::size_t line_end = bytes.rfind('\n'); line_end != std::string_view::npos)
       whole_lines = offset + static_cast<long>(line_end) + 1;
     offset += count;
@@ -262,11 +262,15 @@ int flush_to_disk(int descriptor) {
   return 0;
 }
 
-int write_whole_lines(int descriptor, std::string_view bytes, long whole_lines) {
+int write_whole_lines(int descriptor, std::string_view bytes, long whole_lines,
+                      const std::function<void()>& on_interrupted) {
   std::size_t sent = 0;
   while (sent < bytes.size()) {
     const ssize_t count = write(descriptor, bytes.data() + sent, bytes.size() - sent);
-    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 && errno == EINTR) {  // Ctrl-C or an ending signal ends a write that waits
+      on_interrupted();
+      continue;
+    }
     if (count <= 0) {
       const int error = count < 0 ? errno : ENOSPC;
       const std::size_t line_end = bytes.substr(0, sent).rfind('\n');

@@ -2,6 +2,7 @@
 // Replacing a file without losing it: the new text goes to a temporary file beside the file it
 // replaces (".kestavo-<pid>-<n>.tmp") and takes its place only when it is complete; the links
 // a name passes through, and which of them may be followed.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,8 +40,11 @@ void discard_replacement(const ReplacingFile& file);
 
 // Writes all the bytes at the file's position, after `whole_lines` bytes that end with a line
 // end. On a failure (a short write and then an error, or no room at all) a plain file is cut
-// back to the last line end written, so that it holds whole lines only. 0, or the errno.
-int write_whole_lines(int descriptor, std::string_view bytes, long whole_lines);
+// back to the last line end written, so that it holds whole lines only. A write that a signal
+// interrupts calls on_interrupted (which may end the program by throwing), then goes on. 0, or
+// the errno.
+int write_whole_lines(int descriptor, std::string_view bytes, long whole_lines,
+                      const std::function<void()>& on_interrupted);
 
 // fsync, again when a signal interrupts it; 0 also where a file cannot be flushed by design (a
 // device such as /dev/null, a read-only file system), else the errno.

@@ -14,6 +14,7 @@
 #include "console/conversions.h"
 #include "console/file_errors.h"
 #include "console/file_replacing.h"
+#include "platform/terminal.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ std::string where_on(const Channel& channel, std::string_view operation) {
 }
 
 void send_pending_bytes(Channel& channel) {
-  const int error = write_whole_lines(channel.descriptor, channel.pending, channel.whole_lines);
+  const int error = write_whole_lines(channel.descriptor, channel.pending, channel.whole_lines,
+                                      [&] { check_interrupt(where_on(channel, "writing")); });
   if (error != 0) {
     channel.pending.clear();  // what could not be written is reported, not tried again
     fail(system_error_message(error), where_on(channel, "writing"));
@@ -151,8 +153,9 @@ std::optional<char> peek_byte(Channel& channel) {
     channel.read_position = 0;
     char chunk[read_chunk];
     ssize_t count = 0;
-    do {
+    do {  // Ctrl-C or an ending signal ends a read that waits
       count = read(channel.descriptor, chunk, sizeof chunk);
+      if (count < 0 && errno == EINTR) check_interrupt(where_on(channel, "reading"));
     } while (count < 0 && errno == EINTR);
     if (count < 0) fail(system_error_message(errno), where_on(channel, "reading"));
     if (count == 0) channel.physical_end = true;

@@ -124,14 +124,16 @@ std::string read_reply_on_graphics_screen(Console& console, std::string_view sho
   show_screen_for_wait(console.screen);
   RawKeyMode raw_keys;
   std::string reply;
+  std::size_t characters = 0;  // in the reply
   for (;;) {
     const WaitKey key = next_wait_key(!reply.empty(), console_input_is_terminal(), where);
     if (key.kind == WaitKeyKind::enter) return reply;
-    if (key.kind == WaitKeyKind::character && character_count(reply) < longest_reply) {
+    if (key.kind == WaitKeyKind::character && characters < longest_reply) {
       reply += key.text;
+      characters += character_count(key.text);
       put_screen_text(console, key.text);
-    } else if (key.kind == WaitKeyKind::backspace && !reply.empty()) {
-      reply.erase(first_characters(reply, character_count(reply) - 1).size());
+    } else if (key.kind == WaitKeyKind::backspace && characters > 0) {
+      reply.erase(first_characters(reply, --characters).size());
       rub_out_screen_character(console);
     }
     show_screen(console.screen);

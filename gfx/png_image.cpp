@@ -1,6 +1,9 @@
 #include "gfx/png_image.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -52,10 +55,33 @@ std::string checked_png_where(const std::string& path, int width, int height) {
   return where;
 }
 
+// Opens the file for writing, created or emptied. A pipe or a socket is refused as no image
+// file ("Path/File access error"); it is opened without waiting, so a FIFO with no reader
+// cannot hang the program.
+std::FILE* open_image_file(const std::string& path, const std::string& where) {
+  const int descriptor =
+      open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (descriptor < 0) throw Failure{system_error_message(errno == ENXIO ? EACCES : errno), where};
+  struct stat status {};
+  int error = 0;
+  if (fstat(descriptor, &status) != 0)
+    error = errno;
+  else if (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))
+    error = EACCES;
+  else if (fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0)
+    error = errno;
+  std::FILE* file = error == 0 ? fdopen(descriptor, "wb") : nullptr;
+  if (file == nullptr && error == 0) error = errno;
+  if (error != 0) {
+    close(descriptor);
+    throw Failure{system_error_message(error), where};
+  }
+  return file;
+}
+
 // Creates the file (or empties it) and writes the bytes, checked up to the close.
 void write_bytes_to_file(const std::string& bytes, const std::string& path, const std::string& where) {
-  FileHandle file{std::fopen(path.c_str(), "wb")};
-  if (!file) throw Failure{system_error_message(errno), where};
+  FileHandle file{open_image_file(path, where)};
   std::FILE* written = file.release();
   if (std::fwrite(bytes.data(), 1, bytes.size(), written) != bytes.size() ||
       std::fflush(written) != 0 || std::ferror(written)) {

@@ -41,15 +41,20 @@ char* current_prompt(EditLine*) { return line_editor().prompt.data(); }
 
 // Reads one character for the editor; -1 when the keyboard interrupt arrives, 0 at the end.
 // Exceptions must not pass through the editor's C code, so the interrupt is noted instead.
-int read_editor_character(EditLine*, wchar_t* character) {
+// After a stop (Ctrl-Z, then fg) the prompt and the line are shown again.
+int read_editor_character(EditLine* editor, wchar_t* character) {
   std::mbstate_t state{};
   for (;;) {
     InputByte byte;
     try {
-      byte = read_input_byte(-1, "");
+      byte = read_input_byte_or_continued("");
     } catch (const KeyboardInterrupt& interrupt) {
       line_editor().interrupt = interrupt;
       return -1;  // el_gets() gives up; the caller raises the interrupt again
+    }
+    if (byte.kind == InputByteKind::none) {
+      libedit().functions->set_editor.call(editor, EL_REFRESH);
+      continue;
     }
     if (byte.kind != InputByteKind::byte) return 0;
     const char c = static_cast<char>(byte.value);

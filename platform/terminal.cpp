@@ -19,7 +19,8 @@ struct ConsoleStreams {
   bool input_terminal = false;
   bool output_terminal = false;
   bool line_open = false;     // the last character written was not a line end or a form feed
-  std::string pending_input;  // read from standard input, not yet delivered
+  std::string pending_input;  // read from standard input; delivered up to read_position
+  std::size_t read_position = 0;
   bool input_ended = false;
   termios saved_terminal{};   // the terminal's settings outside the raw key mode
 };
@@ -31,6 +32,15 @@ ConsoleStreams& streams() {
 
 volatile sig_atomic_t interrupt_arrived = 0;
 volatile sig_atomic_t ending_signal = 0;  // SIGTERM or SIGHUP once one has arrived, else 0
+volatile sig_atomic_t continued = 0;      // SIGCONT has arrived since the last look
+
+// What a signal that stops or ends the program at once puts back: the terminal's modes as the
+// program found them, and the cursor when the picture has hidden it.
+termios starting_modes{};
+volatile sig_atomic_t have_starting_modes = 0;
+volatile sig_atomic_t cursor_hidden = 0;
+constexpr char show_cursor[] = "\x1b[?25h";
+constexpr char hide_cursor[] = "\x1b[?25l";
 
 extern "C" void note_interrupt(int) { interrupt_arrived = 1; }
 extern "C" void note_ending_signal(int signal_number) { ending_signal = signal_number; }
@@ -52,25 +62,79 @@ volatile sig_atomic_t output_used = 0;  // bytes of output_block not yet written
 constexpr int ending_signals[] = {SIGQUIT, SIGABRT, SIGPIPE, SIGUSR1, SIGALRM, SIGXFSZ};
 void (*volatile ending_cleanup)() = nullptr;
 
-// Writes all the bytes to standard output; 0, or the system's error number.
+// Once an ending signal has arrived, a write waits at most this long for standard output to
+// take bytes (a terminal stopped with Ctrl-S, a pipe nobody reads), then gives up.
+constexpr int ending_write_wait_ms = 1000;
+
+// Whether standard output takes bytes within the time.
+bool output_takes_bytes_within(int timeout_ms) {
+  pollfd output{STDOUT_FILENO, POLLOUT, 0};
+  return poll(&output, 1, timeout_ms) > 0;
+}
+
+// Writes all the bytes to standard output; 0, or the system's error number. A write that
+// waits ends with EINTR when Ctrl-C or an ending signal arrives, and after an ending signal
+// with EAGAIN when nothing is taken for ending_write_wait_ms. Safe in a signal handler.
 int send_to_output(const char* bytes, std::size_t size) {
   std::size_t written = 0;
   while (written < size) {
+    if (ending_signal != 0 && !output_takes_bytes_within(ending_write_wait_ms)) return EAGAIN;
     const ssize_t count = write(STDOUT_FILENO, bytes + written, size - written);
-    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 && errno == EINTR) {
+      if (interrupt_arrived != 0 || ending_signal != 0) return EINTR;
+      continue;
+    }
     if (count <= 0) return count < 0 ? errno : ENOSPC;
     written += static_cast<std::size_t>(count);
   }
   return 0;
 }
 
-// An ending signal: what the block holds goes out, then the signal ends the program as it
-// would have (the handler was installed to run once).
+// The terminal's modes and cursor as the program found them. Safe in a signal handler.
+void put_terminal_back() {
+  if (have_starting_modes != 0) tcsetattr(STDIN_FILENO, TCSANOW, &starting_modes);
+  if (cursor_hidden != 0) send_to_output(show_cursor, sizeof show_cursor - 1);
+}
+
+void install_handler(int signal_number, void (*handler)(int), int flags = 0) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = flags;  // no SA_RESTART: a read or write that waits returns with EINTR
+  sigemptyset(&action.sa_mask);
+  sigaction(signal_number, &action, nullptr);
+}
+
+// Ctrl-Z: the terminal is put back as the program found it, the program stops as it would
+// have, and once continued (fg) its own modes and cursor are put back in force.
+extern "C" void suspend_in_good_order(int) {
+  const int saved_errno = errno;
+  termios program_modes{};
+  const bool have_program_modes =
+      have_starting_modes != 0 && tcgetattr(STDIN_FILENO, &program_modes) == 0;
+  put_terminal_back();
+  install_handler(SIGTSTP, SIG_DFL);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  raise(SIGTSTP);  // stopped here until SIGCONT
+  install_handler(SIGTSTP, suspend_in_good_order);
+  if (have_program_modes) tcsetattr(STDIN_FILENO, TCSANOW, &program_modes);
+  if (cursor_hidden != 0) send_to_output(hide_cursor, sizeof hide_cursor - 1);
+  continued = 1;
+  errno = saved_errno;
+}
+
+extern "C" void note_continued(int) { continued = 1; }
+
+// An ending signal: what the block holds goes out and the terminal is put back, then the
+// signal ends the program as it would have (the handler was installed to run once).
 extern "C" void write_block_and_end(int signal_number) {
   const int saved_errno = errno;
   if (ending_cleanup != nullptr) ending_cleanup();
   send_to_output(output_block, static_cast<std::size_t>(output_used));
   output_used = 0;
+  put_terminal_back();
   errno = saved_errno;
   raise(signal_number);
 }
@@ -89,21 +153,39 @@ struct EndingSignalsHeld {
   sigset_t previous{};
 };
 
-void fail_writing_console(int error) { fail(system_error_message(error), "writing to the console"); }
+// A write cut short by Ctrl-C or an ending signal is that interrupt; anything else a failure.
+void fail_writing_console(int error) {
+  constexpr std::string_view where = "writing to the console";
+  if (error == EINTR || ending_signal != 0) check_interrupt(where);
+  fail(system_error_message(error), std::string(where));
+}
 
 constexpr std::size_t input_chunk = 4096;  // bytes read from standard input at a time
 
-// Waits until standard input can be read, at most timeout_ms (negative: without limit).
-// Returns false when the time is up.
-bool wait_for_input(int timeout_ms, std::string_view where) {
+enum class InputWait { ready, timed_out, continued };
+
+// Waits until standard input can be read, at most timeout_ms (negative: without limit); with
+// until_continued, also until the program is continued after a stop during the wait.
+InputWait wait_for_input(int timeout_ms, std::string_view where, bool until_continued = false) {
+  if (until_continued) continued = 0;  // a stop before the wait has nothing of it to show
   for (;;) {
     check_interrupt(where);
+    if (until_continued && continued != 0) {
+      continued = 0;
+      return InputWait::continued;
+    }
     pollfd input{STDIN_FILENO, POLLIN, 0};
     const int ready = poll(&input, 1, timeout_ms);
-    if (ready > 0) return true;
-    if (ready == 0) return false;
-    if (errno != EINTR) return true;  // let read() report what is wrong
+    if (ready > 0) return InputWait::ready;
+    if (ready == 0) return InputWait::timed_out;
+    if (errno != EINTR) return InputWait::ready;  // let read() report what is wrong
   }
+}
+
+// Drops the bytes of pending_input already delivered.
+void drop_delivered_input(ConsoleStreams& state) {
+  state.pending_input.erase(0, state.read_position);
+  state.read_position = 0;
 }
 
 // Reads what standard input has into pending_input; false at its end.
@@ -115,6 +197,7 @@ bool fill_pending_input(std::string_view where) {
     check_interrupt(where);
     const ssize_t count = read(STDIN_FILENO, chunk, sizeof chunk);
     if (count > 0) {
+      drop_delivered_input(state);
       state.pending_input.append(chunk, static_cast<std::size_t>(count));
       return true;
     }
@@ -134,24 +217,23 @@ void start_console() {
   if (locale == nullptr || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0)
     std::setlocale(LC_CTYPE, "C.UTF-8");
 
-  // No SA_RESTART: a read that waits for the user returns at once with EINTR.
-  struct sigaction action {};
-  action.sa_handler = note_interrupt;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  struct sigaction orderly {};
-  orderly.sa_handler = note_ending_signal;
-  sigemptyset(&orderly.sa_mask);
-  for (int signal_number : orderly_ending_signals) sigaction(signal_number, &orderly, nullptr);
+  if (state.input_terminal && tcgetattr(STDIN_FILENO, &starting_modes) == 0)
+    have_starting_modes = 1;
 
-  struct sigaction ending {};
-  ending.sa_handler = write_block_and_end;
-  ending.sa_flags = SA_RESETHAND;  // the raise() in the handler then ends the program
-  sigemptyset(&ending.sa_mask);
+  install_handler(SIGINT, note_interrupt);
+  for (int signal_number : orderly_ending_signals)
+    install_handler(signal_number, note_ending_signal);
+  // SA_RESETHAND: the raise() in the handler then ends the program. A signal the program was
+  // started with ignored stays ignored.
   for (int signal_number : ending_signals) {
     struct sigaction inherited {};
     sigaction(signal_number, nullptr, &inherited);
-    if (inherited.sa_handler != SIG_IGN) sigaction(signal_number, &ending, nullptr);
+    if (inherited.sa_handler != SIG_IGN)
+      install_handler(signal_number, write_block_and_end, SA_RESETHAND);
+  }
+  if (state.input_terminal || state.output_terminal) {
+    install_handler(SIGTSTP, suspend_in_good_order);
+    install_handler(SIGCONT, note_continued);
   }
 }
 
@@ -160,6 +242,8 @@ void set_ending_signal_cleanup(void (*cleanup)()) { ending_cleanup = cleanup; }
 bool console_input_is_terminal() { return streams().input_terminal; }
 bool console_output_is_terminal() { return streams().output_terminal; }
 bool console_is_interactive() { return console_input_is_terminal() && console_output_is_terminal(); }
+
+int arrived_ending_signal() { return ending_signal; }
 
 void check_interrupt(std::string_view where) {
   if (ending_signal != 0) throw KeyboardInterrupt{std::string(where), ending_signal};
@@ -195,12 +279,19 @@ void flush_console_output() {
   if (error != 0) fail_writing_console(error);
 }
 
+bool write_output_directly(std::string_view bytes) {
+  return send_to_output(bytes.data(), bytes.size()) == 0;
+}
+
+void note_cursor_hidden(bool hidden) { cursor_hidden = hidden ? 1 : 0; }
+
 bool console_line_open() { return streams().line_open; }
 void note_console_line(bool open) { streams().line_open = open; }
 
 std::optional<std::string> read_input_line(std::string_view where) {
   flush_console_output();
   ConsoleStreams& state = streams();
+  drop_delivered_input(state);
   std::string line;
   for (;;) {
     const std::size_t end = state.pending_input.find('\n');
@@ -214,7 +305,7 @@ std::optional<std::string> read_input_line(std::string_view where) {
     const std::size_t room = longest_input_line - line.size();
     line.append(state.pending_input, 0, std::min(state.pending_input.size(), room));
     state.pending_input.clear();
-    if (!wait_for_input(-1, where) || !fill_pending_input(where)) {
+    if (wait_for_input(-1, where) != InputWait::ready || !fill_pending_input(where)) {
       if (line.empty()) return std::nullopt;
       return line;  // a last line without "\n" still counts
     }
@@ -223,19 +314,34 @@ std::optional<std::string> read_input_line(std::string_view where) {
   return line;
 }
 
-void give_back_input(std::string_view bytes) { streams().pending_input.insert(0, bytes); }
+void give_back_input(std::string_view bytes) {
+  ConsoleStreams& state = streams();
+  drop_delivered_input(state);
+  state.pending_input.insert(0, bytes);
+}
 
-InputByte read_input_byte(int timeout_ms, std::string_view where) {
+namespace {
+
+InputByte next_input_byte(int timeout_ms, std::string_view where, bool until_continued) {
   flush_console_output();
   ConsoleStreams& state = streams();
-  if (state.pending_input.empty()) {
+  if (state.read_position == state.pending_input.size()) {
     if (state.input_ended) return {InputByteKind::end};
-    if (!wait_for_input(timeout_ms, where)) return {InputByteKind::none};
+    if (wait_for_input(timeout_ms, where, until_continued) != InputWait::ready)
+      return {InputByteKind::none};
     if (!fill_pending_input(where)) return {InputByteKind::end};
   }
-  const auto value = static_cast<unsigned char>(state.pending_input.front());
-  state.pending_input.erase(0, 1);
-  return {InputByteKind::byte, value};
+  return {InputByteKind::byte, static_cast<unsigned char>(state.pending_input[state.read_position++])};
+}
+
+}  // namespace
+
+InputByte read_input_byte(int timeout_ms, std::string_view where) {
+  return next_input_byte(timeout_ms, where, false);
+}
+
+InputByte read_input_byte_or_continued(std::string_view where) {
+  return next_input_byte(-1, where, true);
 }
 
 RawKeyMode::RawKeyMode() {

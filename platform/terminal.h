@@ -8,7 +8,10 @@
 // Standard input has ended while the program waited for a reply or a key.
 struct EndOfInput {};
 
-// Detects the terminals, sets a UTF-8 character type and installs the keyboard interrupt.
+// Detects the terminals, sets a UTF-8 character type and installs the signal handlers: Ctrl-C,
+// SIGTERM and SIGHUP are noted (and end a read or write that waits); SIGQUIT and SIGABRT put
+// the terminal back and end the program at once; Ctrl-Z puts the terminal back, stops, and
+// after fg puts the program's modes and cursor back in force.
 void start_console();
 bool console_input_is_terminal();
 bool console_output_is_terminal();
@@ -23,6 +26,8 @@ void set_ending_signal_cleanup(void (*cleanup)());
 // Throws KeyboardInterrupt{where} once after Ctrl-C (or SIGINT) has arrived, and every time
 // after SIGTERM or SIGHUP has (with its signal number), so that the program ends.
 void check_interrupt(std::string_view where);
+// SIGTERM or SIGHUP once one has arrived, else 0.
+int arrived_ending_signal();
 
 // Writes to standard output, checked; a failure carries the system's message. A terminal gets
 // the bytes at once; a pipe or a file gets them in blocks of 64 KiB, when the block is full or
@@ -31,6 +36,12 @@ void write_console_bytes(std::string_view bytes);
 // Writes what the block holds, checked as above ("writing to the console"); the block is
 // emptied even when the write fails. Call it before the chart waits and at every exit.
 void flush_console_output();
+// Writes the bytes to standard output at once, past the block, as console writes wait: false
+// when they could not all be written (the terminal has gone, or a signal cut the wait short).
+bool write_output_directly(std::string_view bytes);
+// The terminal's picture has hidden the cursor (or shown it again): a stop or an abrupt end
+// shows it, and the program's continuing hides it again.
+void note_cursor_hidden(bool hidden);
 // Whether the last character on standard output left a line unfinished.
 bool console_line_open();
 // The line editor has shown a prompt (open) or ended its line (closed) on the terminal itself.
@@ -52,6 +63,9 @@ struct InputByte {
 };
 // One byte of standard input, waiting at most timeout_ms (negative: as long as it takes).
 InputByte read_input_byte(int timeout_ms, std::string_view where);
+// One byte of standard input as long as it takes, or none once the program has been continued
+// after a stop (Ctrl-Z, then fg), so that the caller can show its line again.
+InputByte read_input_byte_or_continued(std::string_view where);
 
 // While it lives, a terminal on standard input delivers every key at once and does not echo.
 struct RawKeyMode {

@@ -56,15 +56,11 @@ TerminalAbilities ask_output_terminal() {
 
 }  // namespace
 
+// A terminal that has gone away shows nothing.
 void write_to_output(std::string_view text) {
   std::cout.flush();
   std::fflush(stdout);
-  while (!text.empty()) {
-    const ssize_t written = write(STDOUT_FILENO, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;  // a terminal that has gone away shows nothing
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
+  write_output_directly(text);
 }
 
 TerminalGrid output_grid() {
@@ -98,8 +94,12 @@ bool terminal_font_has_braille() {
   return term == nullptr || std::string_view(term).substr(0, 5) != "linux";
 }
 
-void begin_terminal_screen() { write_to_output("\x1b[0m\x1b[?25l\x1b[H\x1b[2J"); }
+void begin_terminal_screen() {
+  note_cursor_hidden(true);
+  write_to_output("\x1b[0m\x1b[?25l\x1b[H\x1b[2J");
+}
 
 void end_terminal_screen(std::string_view picture_removal) {
   write_to_output(std::string(picture_removal) + "\x1b[0m\x1b[H\x1b[2J\x1b[?25h");
+  note_cursor_hidden(false);
 }

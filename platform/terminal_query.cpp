@@ -153,7 +153,8 @@ TerminalReplies ask_terminal(int tty_fd, int timeout_ms, QueryRoute route) {
   termios saved{};
   if (tcgetattr(tty_fd, &saved) != 0) return {};
   termios raw = saved;
-  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+  // ISIG stays: a Ctrl-C typed while the terminal answers is the keyboard interrupt.
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
   raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | IXON);
   raw.c_cc[VMIN] = 0;
   raw.c_cc[VTIME] = 0;

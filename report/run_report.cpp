@@ -1,5 +1,6 @@
 #include "report/run_report.h"
 
+#include <cmath>
 #include <vector>
 
 #include "console/conversions.h"
@@ -15,6 +16,9 @@
 namespace {
 
 constexpr float nights_for_no_number = 2;
+// The most nights a run makes: the running day count stays exact in single precision (below
+// 2^24) for every start date of the month, and ten million nights are 27,000 years.
+constexpr float most_nights = 10'000'000;
 
 void show_site(Console& console, const ReportSite& site) {
   write_text(console, console_channel, "Observing site: ", ItemEnding::same_line);
@@ -39,6 +43,15 @@ Night printed_night(Console& console, const NightSite& site, DayNumber date, flo
   return night;
 }
 
+// "Number of days", asked again after one line while the count is beyond most_nights.
+float asked_number_of_nights(Console& console) {
+  for (;;) {
+    const float nights = number_from_text(ask_text(console, QuestionId::number_of_nights));
+    if (nights <= most_nights) return nights;
+    write_line(console, "At most 10000000 days");
+  }
+}
+
 }  // namespace
 
 Night report_night(Console& console, const NightSite& site, RunDate& run_date,
@@ -54,7 +67,7 @@ ReportRun run_report(Console& console, const ReportSite& site, const ReportOptio
   show_site(console, site);
   ReportRun run;
   run.report_file_name = ask_text(console, QuestionId::report_file_name);
-  run.number_of_nights = number_from_text(ask_text(console, QuestionId::number_of_nights));
+  run.number_of_nights = asked_number_of_nights(console);
   if (run.number_of_nights == 0) run.number_of_nights = nights_for_no_number;
   if (run.report_file_name.empty()) run.report_file_name = default_report_file_name;
   open_report_file(run.report_file_name);
@@ -66,11 +79,11 @@ ReportRun run_report(Console& console, const ReportSite& site, const ReportOptio
     run_date.computer_date = options.today;
     for (double count = 1; count <= last_night; ++count) {
       const Night night = report_night(console, site.numbers, run_date, options.ephemeris);
-      if (options.summary)
+      if (options.summary && summary_nights.size() < most_summary_nights)
         summary_nights.push_back({day_number(run_date.current_date), night_summary(night)});
     }
   }
   close_report_file();
-  write_summary_table(console, summary_nights);
+  write_summary_table(console, summary_nights, last_night < 1 ? 0 : std::floor(last_night));
   return run;
 }

@@ -128,7 +128,8 @@ std::string summary_line(const SummaryNight& night, bool best) {
   return line;
 }
 
-void write_summary_table(Console& console, const std::vector<SummaryNight>& nights) {
+void write_summary_table(Console& console, const std::vector<SummaryNight>& nights,
+                         double nights_in_run) {
   if (nights.empty()) return;
   write_line(console, "");
   write_line(console, "Dark hours (dark: from the end to the start of astronomical twilight)");
@@ -138,4 +139,10 @@ void write_summary_table(Console& console, const std::vector<SummaryNight>& nigh
     write_line(console, summary_line(nights[i], best[i]));
   write_line(console,
              "* longest moonless dark: the best quarter of the nights, ties too, never 0:00");
+  if (nights_in_run > static_cast<double>(nights.size())) {
+    char line[96];
+    std::snprintf(line, sizeof line, "The first %zu of the run's %.0f nights", nights.size(),
+                  nights_in_run);
+    write_line(console, line);
+  }
 }

@@ -23,6 +23,12 @@ std::vector<bool> best_nights(const std::vector<SummaryNight>& nights);
 // One night's line, 77 columns at most: "2026-12-01  15:55   18:05 to 06:08 ...  3:25 *".
 std::string summary_line(const SummaryNight& night, bool best);
 
-// An empty line, the title, the column heads, a line per night and what the mark means;
-// nothing at all for a run without nights.
-void write_summary_table(Console& console, const std::vector<SummaryNight>& nights);
+// The table keeps at most a century of nights (36,600, 1.5 MB); the nights of a longer run
+// after them are counted, not listed.
+constexpr std::size_t most_summary_nights = 36600;
+
+// An empty line, the title, the column heads, a line per night and what the mark means, then,
+// when the run had more nights than the table lists, a line that says so; nothing at all for a
+// run without nights. The marks are the best of the nights listed.
+void write_summary_table(Console& console, const std::vector<SummaryNight>& nights,
+                         double nights_in_run);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "tests/e2e/report_session.h"
+#include "tests/e2e/signal_session.h"
 #include "tests/support/program_session.h"
 #include "tests/support/run_program.h"
 #include "tests/support/virtual_desktop.h"
@@ -22,51 +23,11 @@ namespace {
 
 const int ending_signals[] = {SIGTERM, SIGHUP};
 
-// The modes of a terminal that nothing has changed: a fresh pseudo-terminal's.
-termios fresh_terminal_modes() {
-  int far_end = -1, near_end = -1;
-  termios modes{};
-  if (openpty(&far_end, &near_end, nullptr, nullptr, nullptr) == 0) {
-    tcgetattr(near_end, &modes);
-    close(far_end);
-    close(near_end);
-  }
-  return modes;
-}
-
-// The modes a program may change: line editing, echo, signals, the input and output mapping.
-void expect_same_modes(const termios& now, const termios& before, const std::string& what) {
-  constexpr tcflag_t local = ICANON | ECHO | ECHOE | ECHOK | ISIG | IEXTEN;
-  constexpr tcflag_t input = ICRNL | IXON;
-  EXPECT_EQ(now.c_lflag & local, before.c_lflag & local) << what;
-  EXPECT_EQ(now.c_iflag & input, before.c_iflag & input) << what;
-  EXPECT_EQ(now.c_oflag & OPOST, before.c_oflag & OPOST) << what;
-}
-
-// Sends the signal, reads what the program shows until it has gone, and returns its status.
-int end_with(ProgramSession& session, int signal_number) {
-  kill(session.pid, signal_number);
-  read_until(session, "\x01\x02never");
-  int status = 0;
-  waitpid(session.pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-}
-
 std::set<std::string> folder_names(const std::filesystem::path& folder) {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     names.insert(entry.path().filename().string());
   return names;
-}
-
-SessionSettings terminal_settings(const std::filesystem::path& folder,
-                                  std::vector<std::string> arguments = {}) {
-  SessionSettings settings;
-  settings.arguments = std::move(arguments);
-  settings.folder = folder;
-  settings.on_terminal = true;
-  settings.environment = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"TERM", "xterm-256color"}};
-  return settings;
 }
 
 TEST(SignalEnding, AtAPromptOfTheLineEditor) {
@@ -75,10 +36,7 @@ TEST(SignalEnding, AtAPromptOfTheLineEditor) {
     ASSERT_NE(read_until(session, "CGA or EGA  (C or E)   ? "), std::string::npos);
     ASSERT_TRUE(wait_until_reading_keys(session)) << "the line editor has the terminal";
     EXPECT_EQ(end_with(session, signal_number), 128 + signal_number);
-    termios now{};
-    ASSERT_EQ(tcgetattr(session.input, &now), 0);
-    expect_same_modes(now, fresh_terminal_modes(), "at a prompt, signal " +
-                                                       std::to_string(signal_number));
+    EXPECT_TRUE(modes_are_fresh(session)) << "at a prompt, signal " << signal_number;
     EXPECT_EQ(session.shown.find("*Break*"), std::string::npos) << "no report to wait for";
     close(session.input);
   }
@@ -115,9 +73,7 @@ TEST(SignalEnding, DuringTheChartsWaitInTheTerminal) {
     ASSERT_NE(hidden, std::string::npos) << "the picture hides the cursor";
     EXPECT_EQ(end_with(session, signal_number), 128 + signal_number);
     EXPECT_NE(session.shown.find("\x1b[?25h", hidden), std::string::npos) << "the cursor is back";
-    termios now{};
-    ASSERT_EQ(tcgetattr(session.input, &now), 0);
-    expect_same_modes(now, fresh_terminal_modes(), "at the chart's wait");
+    EXPECT_TRUE(modes_are_fresh(session)) << "at the chart's wait";
     close(session.input);
   }
 }
@@ -134,9 +90,7 @@ TEST(SignalEnding, DuringTheChartsWaitInTheWindow) {
   ASSERT_TRUE(wait_for_saved_chart(folder / "c.png")) << session.shown;
   ASSERT_TRUE(wait_until_reading_keys(session)) << "the chart waits for a key";
   EXPECT_EQ(end_with(session, SIGTERM), 128 + SIGTERM);
-  termios now{};
-  ASSERT_EQ(tcgetattr(session.input, &now), 0);
-  expect_same_modes(now, fresh_terminal_modes(), "at the window's wait");
+  EXPECT_TRUE(modes_are_fresh(session)) << "at the window's wait";
   close(session.input);
 }
 

@@ -192,6 +192,22 @@ inline bool wait_until_reading_keys(ProgramSession& session) {
   return true;
 }
 
+// Waits until the program has gone and returns its exit status, 128 + the signal when a signal
+// ended it. Only a program that hangs is killed, when the deadline passes (status 128 + 9).
+inline int wait_for_status(ProgramSession& session,
+                           std::chrono::steady_clock::time_point deadline) {
+  int status = 0;
+  while (waitpid(session.pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(session.pid, SIGKILL);
+      waitpid(session.pid, &status, 0);
+      break;
+    }
+    usleep(10000);
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 // How the program reads its terminal where the input is ended: key by key (the line editor,
 // the chart's wait), or in lines that the terminal edits (replies read without a line editor,
 // where a Ctrl-D at the start of a line is the end of input at once).
@@ -213,16 +229,7 @@ inline int finish_session(ProgramSession& session,
   session_detail::read_until_deadline(session, std::string_view("\x01\x02never"), deadline, 0);
   if (session.on_terminal) close(session.input);
   else close(session.output);
-  int status = 0;
-  while (waitpid(session.pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(session.pid, SIGKILL);
-      waitpid(session.pid, &status, 0);
-      break;
-    }
-    usleep(10000);
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return wait_for_status(session, deadline);
 }
 
 // Waits until the saved chart is a whole PNG file: the PNG signature, and the closing IEND
