@@ -1,19 +1,33 @@
 #pragma once
 // One night of a report as data: everything the console report prints and the report file
 // holds, computed from the site's numbers and the night's date, with no console, file or screen.
+#include <optional>
+
 #include "astro/day_number.h"
 #include "astro/rise_set.h"
 #include "astro/sun.h"
 #include "night/moon_phase.h"
 #include "night/night_record.h"
 #include "night/night_site.h"
+#include "night/precise_night.h"
+
+// Which crossings of an altitude that the body crosses fall in the night's window. The model
+// always has both; the precise ephemeris, near the polar circles, sometimes only one (the
+// season's last sunset before the polar night, the first sunrise after it).
+struct CrossingSides {
+  bool evening = true;  // the setting (sunset, end of twilight) comes in the window
+  bool morning = true;  // the rising (sunrise, beginning of twilight) comes in it
+};
 
 struct Night {
   NightRecord record;                                  // the values printed and written
   AltitudePath sunset_sunrise = AltitudePath::crosses;  // the sun at -0.85 degrees
   AltitudePath twilight = AltitudePath::crosses;        // the sun at -18 degrees
   AltitudePath moon = AltitudePath::crosses;            // the moon at +0.1 degrees
-  MoonPhase phase;                                      // from the moon's aspect at 9 p.m.
+  CrossingSides sunset_sunrise_sides;                   // which of the sun's come, when it
+  CrossingSides twilight_sides;                         // crosses
+  MoonPhase phase;  // from the moon's aspect at 9 p.m.; its event is the one the record holds
+  std::optional<PreciseMoonSky> moon_sky;  // the precise ephemeris only: when the moon is up
   DayNumber six_pm = 0;                                 // 6 p.m. of the night, universal time
   SunPosition evening_sun;                              // the sun then, for every moon position
 };

@@ -92,18 +92,17 @@ AltitudeSeries altitude_series(const NightSky& sky, SkyBody body, double start, 
 LevelCrossings level_crossings(const NightSky& sky, SkyBody body, const AltitudeSeries& series,
                                double level) {
   LevelCrossings crossings;
-  bool crossed = false;
-  for (int i = 0; i + 1 < series.count; ++i) {
+  crossings.starts_above = series.count > 0 && series.altitude[0] > level;
+  for (int i = 0; i + 1 < series.count && crossings.count < max_level_crossings; ++i) {
     const bool was_above = series.altitude[i] > level;
     if ((series.altitude[i + 1] > level) == was_above) continue;
-    crossed = true;
+    const double when =
+        refined_crossing(sky, body, level, series.time[i], series.time[i + 1], was_above);
+    crossings.time[crossings.count++] = when;
     std::optional<double>& first = was_above ? crossings.first_setting : crossings.first_rising;
-    if (!first)
-      first = refined_crossing(sky, body, level, series.time[i], series.time[i + 1], was_above);
-    if (crossings.first_setting && crossings.first_rising) break;
+    if (!first) first = when;
   }
-  if (!crossed)
-    crossings.path = series.count > 0 && series.altitude[0] > level ? AltitudePath::stays_above
-                                                                   : AltitudePath::stays_below;
+  if (crossings.count == 0)
+    crossings.path = crossings.starts_above ? AltitudePath::stays_above : AltitudePath::stays_below;
   return crossings;
 }

@@ -18,6 +18,7 @@
 constexpr double sampling_step = 10.0 / (24 * 60);  // days
 constexpr int max_altitude_samples = 24 * 6 + 1;     // a day of samples, both ends
 constexpr int max_turning_points = 8;                // a day holds about two
+constexpr int max_level_crossings = 8;               // a day holds about two of a level
 
 // A body's altitudes through a span: the samples and, in their places, the turning points
 // found between them.
@@ -35,6 +36,10 @@ AltitudeSeries altitude_series(const NightSky& sky, SkyBody body, double start, 
 struct LevelCrossings {
   AltitudePath path = AltitudePath::crosses;  // crosses when the altitude crosses the level at
                                               // least once in the span; else where it stays
+  bool starts_above = false;                  // the altitude at the span's start is above it
+  int count = 0;                              // crossings in the span, at most the limit above
+  double time[max_level_crossings] = {};      // UT, days from J2000.0, ascending: each crossing
+                                              // in turn, a setting first when starts_above
   std::optional<double> first_setting;        // UT, days from J2000.0: the first downward
                                               // crossing in the span
   std::optional<double> first_rising;         // the first upward crossing

@@ -36,6 +36,39 @@ std::optional<double> hours_after(double window_start, const std::optional<doubl
   return hours_after(window_start, *instant);
 }
 
+// The moon through the window from the series' start: its state there and every crossing.
+PreciseMoonSky moon_sky_of(double window_start, double series_start,
+                           const LevelCrossings& crossings) {
+  PreciseMoonSky sky;
+  sky.start = hours_after(window_start, series_start);
+  sky.up_at_start = crossings.starts_above;
+  for (int i = 0; i < crossings.count; ++i)
+    sky.crossing[sky.crossing_count++] = hours_after(window_start, crossings.time[i]);
+  return sky;
+}
+
+// The first setting (or rising) from 4 p.m., and how the moon meets the level from then on.
+void add_moon_event(const PreciseMoonSky& sky, PreciseNight& night) {
+  bool up = sky.up_at_start;
+  bool crossed = false;
+  for (int i = 0; i < sky.crossing_count; ++i) {
+    const double when = sky.crossing[i];
+    const bool setting = up;
+    up = !up;
+    if (when < four_pm * hours_per_day) continue;
+    crossed = true;
+    if (setting == night.moon_sets && !night.moon_event) night.moon_event = when;
+  }
+  // Without a crossing from 4 p.m., the state there, after every crossing before it.
+  if (!crossed) night.moon_path = up ? AltitudePath::stays_above : AltitudePath::stays_below;
+}
+
+// The moon's series starts at 4 p.m., or at noon when the dark begins before 4 p.m.
+bool dark_before_four_pm(const PreciseCrossings& twilight) {
+  if (twilight.path != AltitudePath::crosses) return twilight.path == AltitudePath::stays_below;
+  return !twilight.evening || *twilight.evening < four_pm * hours_per_day;
+}
+
 PreciseCrossings night_crossings(double window_start, const LevelCrossings& crossings) {
   PreciseCrossings night;
   night.path = crossings.path;
@@ -52,7 +85,7 @@ PreciseNight precise_night(const PreciseSite& site, double date) {
   const double start = day_zero_from_j2000 + date + noon_of_date - zone_offset / hours_per_day;  // UT
   const double end = start + window_length;  // the next noon
 
-  const NightSky sky = night_sky(finite_or_zero(site.latitude), finite_or_zero(site.longitude),
+  NightSky sky = night_sky(finite_or_zero(site.latitude), finite_or_zero(site.longitude),
                                  start, start + four_pm);
 
   PreciseNight night;
@@ -75,12 +108,14 @@ PreciseNight precise_night(const PreciseSite& site, double date) {
       elongation_degrees(moon_place, apparent_sun(sky.sun, sky.frame, moon_tt), sky.frame);
   night.moon_age_days = days_since_new_moon(sky.frame, moon_tt, night.moon_aspect_degrees);
   night.moon_sets = night.moon_aspect_degrees < moon_rising_aspect;
+  const double moon_start = dark_before_four_pm(night.twilight) ? start : start + four_pm;
+  if (moon_start < start + four_pm)
+    sky.moon = moon_track(moon_start + sky.delta_t, end + sky.delta_t);
   const AltitudeSeries moon_series =
-      altitude_series(sky, SkyBody::moon_upper_limb, start + four_pm, end);
+      altitude_series(sky, SkyBody::moon_upper_limb, moon_start, end);
   const LevelCrossings moon_crossings =
       level_crossings(sky, SkyBody::moon_upper_limb, moon_series, moon_limb_altitude);
-  night.moon_path = moon_crossings.path;
-  night.moon_event = hours_after(
-      start, night.moon_sets ? moon_crossings.first_setting : moon_crossings.first_rising);
+  night.moon_sky = moon_sky_of(start, moon_start, moon_crossings);
+  add_moon_event(night.moon_sky, night);
   return night;
 }

@@ -29,6 +29,19 @@ struct PreciseCrossings {
                                   // [0, 24); none when it does not rise
 };
 
+constexpr int max_moon_crossings = 8;  // a window holds one or two, three at most near the poles
+
+// The moon's upper limb against -0 deg 34' through the window: up or down at the start of its
+// span and every crossing after it, so that it is known to be up or down at every moment.
+struct PreciseMoonSky {
+  double start = 4;          // hours after local noon: 4 (4 p.m.), or 0 on a night whose dark
+                             // begins before 4 p.m. (twilight ends before it, or never comes)
+  bool up_at_start = false;  // the limb above the level at the start
+  int crossing_count = 0;
+  double crossing[max_moon_crossings] = {};  // hours after local noon, ascending, [start, 24):
+                                             // each turns up into down or down into up
+};
+
 struct PreciseNight {
   double sun_ra_hours = 0;     // apparent geocentric right ascension of date at 6 p.m., (0, 24]
   double sun_dec_degrees = 0;  // apparent geocentric declination at 6 p.m., [-90, 90]
@@ -46,6 +59,7 @@ struct PreciseNight {
                                                    // 4 p.m. to the window's end
   std::optional<double> moon_event;  // the first setting (or rising) from 4 p.m. in the window:
                                      // hours after local noon, [4, 24); none when there is none
+  PreciseMoonSky moon_sky;           // when the moon is up through the window
 };
 
 // The night whose local calendar date begins at day number `date` (days from 0 h UT on

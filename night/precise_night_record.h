@@ -14,6 +14,8 @@ enum class Ephemeris {
 // as the model writes them; the moon's event is on the 12-hour clock with its half. A body that
 // does not cross keeps the model's words and values; on the rare night near the polar circles
 // when only one of its two crossings falls in the window, the missing one is written at the
-// chart's edge (a setting at 4 p.m., a rising at 8 a.m.); a moon whose chosen event does not
-// come counts as up all night while it waxes and down while it wanes.
+// chart's edge (a setting at 4 p.m., a rising at 8 a.m.) and its side marked as missing. A
+// moon whose chosen event does not come but the other does holds the other one (its mark and
+// the phase's event follow it); one that does not cross from 4 p.m. stays up or down as its
+// altitude says. The night keeps the moon's crossings through the window for the summary.
 Night compute_precise_night(const NightSite& site, DayNumber date, float day_label);
