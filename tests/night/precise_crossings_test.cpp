@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "night/precise_crossings.h"
 #include "night/precise_night.h"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr double minute = 1.0 / 1440;                 // days
 constexpr double atlanta_2000_jan_1_noon = 5.0 / 24;  // UT, days from J2000.0 (noon UT)
+constexpr double day_number_of_2026_jan_1 = 16803;    // days from 1979 December 31
+constexpr double noon_of_2026_jan_1 = 9497;              // 12:00 UT, days from J2000.0
 
 // The sky of the night of 2000 January 1 at Atlanta and the sun's altitudes through it.
 struct SunNight {
@@ -68,6 +71,58 @@ TEST(LevelCrossings, EachCrossingIsRefinedToTheLevelInItsDirection) {
   EXPECT_LT(sky_altitude(sky, SkyBody::sun_centre, *sun.first_setting + minute), level);
   EXPECT_LT(sky_altitude(sky, SkyBody::sun_centre, *sun.first_rising - minute), level);
   EXPECT_GT(sky_altitude(sky, SkyBody::sun_centre, *sun.first_rising + minute), level);
+  // Up at noon, then the sunset and the sunrise in turn, the whole list of the span.
+  EXPECT_TRUE(sun.starts_above);
+  ASSERT_EQ(sun.count, 2);
+  EXPECT_EQ(sun.time[0], *sun.first_setting);
+  EXPECT_EQ(sun.time[1], *sun.first_rising);
+}
+
+TEST(PreciseNight, TheMoonIsUpOrDownAsItsCrossingsSayAtEveryMoment) {
+  // Two months at Tromso from January 2026, where the moon's crossings come at every hour, and
+  // at Alert (82.5 N) from December 2026, dark from noon (its moon followed from noon): the state at the span's start is the limb's
+  // altitude there, each crossing turns it, and between crossings (at their middles) the limb is
+  // on the side the state says. The event is the first of its kind from 4 p.m., and a moon that
+  // stays up or down has no crossing from 4 p.m.
+  const double level = -34.0 / 60;
+  struct Site {
+    PreciseSite site;
+    int first_day;  // days after 2026 January 1
+  };
+  int two_crossings = 0, from_noon = 0;
+  for (const auto& [site, first_day] : {Site{{69.65, 18.96, 1}, 0}, Site{{82.5, -62.35, -5}, 334}}) {
+    for (int k = first_day; k < first_day + 60; ++k) {
+      const PreciseNight night = precise_night(site, day_number_of_2026_jan_1 + k);
+      const PreciseMoonSky& moon = night.moon_sky;
+      const double noon = noon_of_2026_jan_1 - site.zone_offset / 24 + k;
+      const NightSky sky = night_sky(site.latitude, site.longitude, noon, noon + moon.start / 24);
+      const auto up_at = [&](double hours) {
+        return sky_altitude(sky, SkyBody::moon_upper_limb, noon + hours / 24) > level;
+      };
+      EXPECT_EQ(up_at(moon.start + 1e-6), moon.up_at_start) << k;
+      bool up = moon.up_at_start;
+      double from = moon.start;
+      bool crossed_from_four = false;
+      std::optional<double> first_chosen;
+      for (int i = 0; i < moon.crossing_count; ++i) {
+        const double at = moon.crossing[i];
+        EXPECT_EQ(up_at((from + at) / 2), up) << k << " before crossing " << i;
+        if (at >= 4) {
+          crossed_from_four = true;
+          if (up == night.moon_sets && !first_chosen) first_chosen = at;
+        }
+        up = !up;
+        from = at;
+      }
+      EXPECT_EQ(up_at((from + 24) / 2), up) << k << " after the last crossing";
+      EXPECT_EQ(night.moon_event, first_chosen) << k;
+      EXPECT_EQ(night.moon_path == AltitudePath::crosses, crossed_from_four) << k;
+      if (moon.crossing_count >= 2) ++two_crossings;
+      if (moon.start == 0) ++from_noon;
+    }
+  }
+  EXPECT_GT(two_crossings, 10);
+  EXPECT_GT(from_noon, 20);
 }
 
 TEST(PreciseNight, TheMoonEventIsTheChosenCrossingFrom4PM) {
