@@ -9,7 +9,7 @@
 #include "night/moon_phase.h"
 #include "night/night_record.h"
 #include "night/night_site.h"
-#include "night/precise_night.h"
+#include "ephemeris/precise_night.h"
 
 // Which crossings of an altitude that the body crosses fall in the night's window. The model
 // always has both; the precise ephemeris, near the polar circles, sometimes only one (the

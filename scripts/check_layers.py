@@ -4,7 +4,7 @@
 Every product folder may include itself and the folders below it; the rules:
 - nothing outside app/ includes app/;
 - report/, chart/ and site/ never include one another;
-- night/ and astro/ include only night/, astro/ and base/; base/ includes only itself;
+- night/, astro/ and ephemeris/ include only one another and base/; base/ includes only itself;
 - gfx/ never includes console/;
 - the graph of folders has no cycle.
 Prints the folder graph, and every include that breaks a rule; exits 1 if any does.
@@ -13,9 +13,10 @@ import pathlib
 import re
 import sys
 
-FOLDERS = ["app", "report", "chart", "site", "night", "astro", "console", "gfx", "platform", "base"]
+FOLDERS = ["app", "report", "chart", "site", "night", "astro", "ephemeris", "console", "gfx",
+           "platform", "base"]
 SIDE_BY_SIDE = {"report", "chart", "site"}
-PURE = {"night", "astro"}
+PURE = {"night", "astro", "ephemeris"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/', re.MULTILINE)
 
 
@@ -36,7 +37,7 @@ def broken_rule(folder, target):
     if folder in SIDE_BY_SIDE and target in SIDE_BY_SIDE:
         return "report/, chart/ and site/ never include one another"
     if folder in PURE and target not in PURE | {"base"}:
-        return "night/ and astro/ include only night/, astro/ and base/"
+        return "night/, astro/ and ephemeris/ include only one another and base/"
     if folder == "base":
         return "base/ includes nothing of ours"
     if folder == "gfx" and target == "console":

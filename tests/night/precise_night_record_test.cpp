@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "night/precise_night.h"
+#include "ephemeris/precise_night.h"
 
 namespace {
 

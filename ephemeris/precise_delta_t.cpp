@@ -1,4 +1,4 @@
-#include "night/precise_delta_t.h"
+#include "ephemeris/precise_delta_t.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "night/precise_altitude.h"
+#include "ephemeris/precise_altitude.h"
 
 #include <algorithm>
 #include <cmath>

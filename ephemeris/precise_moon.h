@@ -1,7 +1,7 @@
 #pragma once
 // The moon's apparent place from the Meeus lunar series.
-#include "night/precise_frame.h"
-#include "night/precise_place.h"
+#include "ephemeris/precise_frame.h"
+#include "ephemeris/precise_place.h"
 
 constexpr int moon_track_nodes = 5;
 

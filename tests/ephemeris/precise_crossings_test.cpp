@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "night/precise_crossings.h"
-#include "night/precise_night.h"
+#include "ephemeris/precise_crossings.h"
+#include "ephemeris/precise_night.h"
 
 namespace {
 

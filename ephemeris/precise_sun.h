@@ -1,7 +1,7 @@
 #pragma once
 // The sun's apparent place from the Earth's orbit.
-#include "night/precise_frame.h"
-#include "night/precise_place.h"
+#include "ephemeris/precise_frame.h"
+#include "ephemeris/precise_place.h"
 
 // The Earth's orbital state at one instant, from which the sun is placed for a day or so on
 // either side.

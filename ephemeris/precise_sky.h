@@ -1,9 +1,9 @@
 #pragma once
 // What the night's altitude searches look at: the site, the frame of date and the two bodies.
-#include "night/precise_altitude.h"
-#include "night/precise_frame.h"
-#include "night/precise_moon.h"
-#include "night/precise_sun.h"
+#include "ephemeris/precise_altitude.h"
+#include "ephemeris/precise_frame.h"
+#include "ephemeris/precise_moon.h"
+#include "ephemeris/precise_sun.h"
 
 constexpr double window_length = 1;  // days: a night's window, local noon to the next noon
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "night/precise_night.h"
+#include "ephemeris/precise_night.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A body's apparent geocentric place and its coordinates of date.
-#include "night/precise_frame.h"
+#include "ephemeris/precise_frame.h"
 
 // Where a body is seen from the Earth's centre: its position vector in the true equator and
 // equinox of date, with light time and aberration applied (au).

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "astro/rise_set.h"
-#include "night/precise_sky.h"
+#include "ephemeris/precise_sky.h"
 
 constexpr double sampling_step = 10.0 / (24 * 60);  // days
 constexpr int max_altitude_samples = 24 * 6 + 1;     // a day of samples, both ends

@@ -1,4 +1,4 @@
-#include "night/precise_sun.h"
+#include "ephemeris/precise_sun.h"
 
 #include <cmath>
 

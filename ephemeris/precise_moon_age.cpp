@@ -1,9 +1,9 @@
-#include "night/precise_moon_age.h"
+#include "ephemeris/precise_moon_age.h"
 
 #include <cmath>
 
 #include "base/units.h"
-#include "night/precise_moon.h"
+#include "ephemeris/precise_moon.h"
 
 namespace {
 

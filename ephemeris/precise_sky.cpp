@@ -1,9 +1,9 @@
-#include "night/precise_sky.h"
+#include "ephemeris/precise_sky.h"
 
 #include <erfa.h>
 #include <erfam.h>
 
-#include "night/precise_delta_t.h"
+#include "ephemeris/precise_delta_t.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "night/precise_frame.h"
+#include "ephemeris/precise_frame.h"
 
 #include <erfa.h>
 #include <erfam.h>

@@ -1,6 +1,6 @@
 #pragma once
 // A body's altitude as seen from a site on the Earth's surface.
-#include "night/precise_place.h"
+#include "ephemeris/precise_place.h"
 
 // An observing site on the WGS84 ellipsoid, at sea level.
 struct ObservingSite {

@@ -1,4 +1,4 @@
-#include "night/precise_place.h"
+#include "ephemeris/precise_place.h"
 
 #include <cmath>
 

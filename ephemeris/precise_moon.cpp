@@ -1,4 +1,4 @@
-#include "night/precise_moon.h"
+#include "ephemeris/precise_moon.h"
 
 #include <algorithm>
 #include <cmath>

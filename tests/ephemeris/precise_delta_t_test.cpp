@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "night/precise_delta_t.h"
+#include "ephemeris/precise_delta_t.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "night/precise_night.h"
+#include "ephemeris/precise_night.h"
 #include "tests/support/path_letter.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "night/precise_crossings.h"
+#include "ephemeris/precise_crossings.h"
 
 #include <algorithm>
 #include <cmath>

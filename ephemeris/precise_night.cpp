@@ -1,4 +1,4 @@
-#include "night/precise_night.h"
+#include "ephemeris/precise_night.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <erfam.h>
 
 #include "base/units.h"
-#include "night/precise_crossings.h"
-#include "night/precise_moon_age.h"
-#include "night/precise_sky.h"
+#include "ephemeris/precise_crossings.h"
+#include "ephemeris/precise_moon_age.h"
+#include "ephemeris/precise_sky.h"
 
 namespace {
 

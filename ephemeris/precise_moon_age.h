@@ -1,8 +1,8 @@
 #pragma once
 // The moon's elongation from the sun and the time since the new moon.
-#include "night/precise_frame.h"
-#include "night/precise_place.h"
-#include "night/precise_sun.h"
+#include "ephemeris/precise_frame.h"
+#include "ephemeris/precise_place.h"
+#include "ephemeris/precise_sun.h"
 
 // The moon's elongation in ecliptic longitude from the sun, degrees in (0, 360]: the moon's
 // ecliptic longitude of date less the sun's.

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "night/precise_moon.h"
-#include "night/precise_moon_age.h"
-#include "night/precise_night.h"
-#include "night/precise_sun.h"
+#include "ephemeris/precise_moon.h"
+#include "ephemeris/precise_moon_age.h"
+#include "ephemeris/precise_night.h"
+#include "ephemeris/precise_sun.h"
 
 namespace {
 
