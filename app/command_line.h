@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "night/precise_night_record.h"
+#include "night/night_from.h"
 #include "platform/display.h"
 
 struct TodayDate {

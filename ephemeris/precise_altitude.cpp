@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include <erfa.h>
 #include <erfam.h>
@@ -11,7 +12,9 @@ ObservingSite observing_site(double latitude, double longitude) {
   site.latitude = std::clamp(latitude, -90.0, 90.0) * ERFA_DD2R;
   site.longitude = eraAnpm(longitude * ERFA_DD2R);
   double metres[3];
-  eraGd2gc(ERFA_WGS84, site.longitude, site.latitude, 0, metres);
+  // eraGd2gc refuses only an unknown ellipsoid or one that is no ellipsoid; WGS84 is neither.
+  if (eraGd2gc(ERFA_WGS84, site.longitude, site.latitude, 0, metres) != 0)
+    throw std::logic_error("eraGd2gc refused the WGS84 ellipsoid");
   for (int i = 0; i < 3; ++i) site.position[i] = metres[i] / ERFA_DAU;
   return site;
 }

@@ -1,5 +1,17 @@
 #pragma once
 // A body's altitude as seen from a site on the Earth's surface.
+//
+// observing_site
+//   Given:      latitude, longitude   geodetic degrees, north and east positive
+//   Returned:   the site's geocentric position on WGS84 at sea level, au
+//   Notes:      eraGd2gc's status is checked; it refuses only an ellipsoid that WGS84 is not
+//   References: ERFA eraGd2gc; NIMA TR8350.2 (WGS84)
+// topocentric_altitude
+//   Given:      site, sidereal_time (radians), place (geocentric, of date), radius (au)
+//   Returned:   the altitude of the centre (radius 0) or of the upper limb, degrees
+//   Notes:      parallax from the site's position; no refraction, no polar motion, no
+//               diurnal aberration (under 0.3 arcsecond)
+//   Valid:      any year: geometry only
 #include "ephemeris/precise_place.h"
 
 // An observing site on the WGS84 ellipsoid, at sea level.

@@ -1,6 +1,17 @@
 #pragma once
 // When a body's altitude crosses a level within a span of time: sampled, then refined.
 //
+// altitude_series
+//   Given:      sky, body, start and end (UT, days from J2000.0, at most a day apart)
+//   Returned:   the altitudes every 10 minutes and at each turning point between them
+// level_crossings
+//   Given:      sky, body, series, level (degrees)
+//   Returned:   the state at the start, every crossing in the span and the first of each
+//               direction, refined to under 0.15 s; or how the body stays
+//   Valid:      any year the sky's places hold
+//   References: the method below; the turning points by the parabola through three samples
+//               (Meeus, J. 1998, Astronomical Algorithms, 2nd ed., ch. 3, interpolation)
+//
 // The altitude is sampled every 10 minutes through the span. A crossing between two samples
 // on either side of the level is refined by halving to under 0.15 s. Two crossings can also
 // hide between samples on one side, where the body just dips below the level and comes back

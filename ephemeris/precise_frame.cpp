@@ -3,7 +3,8 @@
 #include <erfa.h>
 #include <erfam.h>
 
-DateFrame frame_of_date(double tt, double ut) {
+DateFrame frame_of_date(const Instant& instant) {
+  const double tt = instant.tt, ut = instant.ut;
   DateFrame frame;
   double dpsi, deps, mean_obliquity;
   double bias[3][3], precession[3][3], bias_precession[3][3], nutation[3][3];

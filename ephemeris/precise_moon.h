@@ -1,5 +1,18 @@
 #pragma once
 // The moon's apparent place from the Meeus lunar series.
+//
+// moon_track
+//   Given:      first_tt, last_tt   TT, days from J2000.0, the span to interpolate over
+//   Returned:   the moon's geocentric GCRS position and velocity at evenly spaced nodes
+// apparent_moon, apparent_moon_at
+//   Given:      track (or none), frame, tt (TT)
+//   Returned:   the moon's apparent geocentric place of date, light time applied
+//   Notes:      the interpolated place is within 0.01 arcsecond of the series for nodes 5
+//               hours apart
+//   Valid:      2.9 arcseconds rms, 18 at worst, against ELP/MPP02 from 1950 to 2100; the
+//               series' secular terms hold for some centuries either side, unmeasured here
+//   References: ERFA eraMoon98; Meeus, J. 1998, Astronomical Algorithms, 2nd ed., ch. 47
+//               (ELP-2000/82 truncated)
 #include "ephemeris/precise_frame.h"
 #include "ephemeris/precise_place.h"
 

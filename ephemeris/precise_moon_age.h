@@ -1,5 +1,16 @@
 #pragma once
 // The moon's elongation from the sun and the time since the new moon.
+//
+// elongation_degrees
+//   Given:      moon, sun (apparent places of date), frame
+//   Returned:   the moon's ecliptic longitude less the sun's, degrees in (0, 360]
+// days_since_new_moon
+//   Given:      frame, tt (TT), the elongation there
+//   Returned:   days since the last new moon, at least 0
+//   Notes:      the secant method from the mean synodic month, to about a second
+//   Valid:      the moon's and the Earth's series' years
+//   References: Meeus, J. 1998, Astronomical Algorithms, 2nd ed., ch. 49 (the mean synodic
+//               month); ERFA eraMoon98, eraEpv00
 #include "ephemeris/precise_frame.h"
 #include "ephemeris/precise_place.h"
 #include "ephemeris/precise_sun.h"

@@ -89,6 +89,7 @@ PreciseNight precise_night(const PreciseSite& site, double date) {
                                  start, start + four_pm);
 
   PreciseNight night;
+  night.within_fit_years = sky.sun.within_fit_years;
   const EquatorialPlace sun = equatorial_place(
       apparent_sun(sky.sun, sky.frame, start + six_pm + sky.delta_t));
   night.sun_ra_hours = sun.right_ascension_hours;

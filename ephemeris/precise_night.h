@@ -8,6 +8,20 @@
 // -0 deg 34' seen from the site. Positions come from ERFA: the Earth (eraEpv00), the moon
 // (eraMoon98), IAU 2000B precession-nutation; TT - UT from the Espenak-Meeus fit, and the
 // clock's universal time is taken as UT1.
+//
+// precise_night
+//   Given:      site      latitude and longitude (degrees), zone offset (hours)
+//               date      day number of the night's local date
+//   Returned:   the sun's place at 6 p.m., sunset and sunrise, the ends of twilight, the
+//               moon's place, age and aspect at 9 p.m., its chosen event from 4 p.m., its
+//               crossings through the window, and whether the night lies in the Earth
+//               series' years
+//   Notes:      events at the sampled altitudes' crossings (precise_crossings.h); a body
+//               that does not cross says whether it stays above or below
+//   Valid:      measured against PyEphem at ten sites from 1.35 N to 78.22 N and 77.85 S in
+//               1900, 2000 and 2099: sun and twilight within 0.05 minute, the moon within 0.5
+//               (tests/ephemeris/comparison); outside 1900 to 2100 unmeasured
+//   References: ERFA (IAU SOFA); those of the routines it calls
 #include <optional>
 
 #include "astro/rise_set.h"
@@ -60,6 +74,8 @@ struct PreciseNight {
   std::optional<double> moon_event;  // the first setting (or rising) from 4 p.m. in the window:
                                      // hours after local noon, [4, 24); none when there is none
   PreciseMoonSky moon_sky;           // when the moon is up through the window
+  bool within_fit_years = true;      // the night within 1900 to 2100, the span of the Earth's
+                                     // series (eraEpv00); outside it the places degrade slowly
 };
 
 // The night whose local calendar date begins at day number `date` (days from 0 h UT on

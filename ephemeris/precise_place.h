@@ -1,5 +1,14 @@
 #pragma once
 // A body's apparent geocentric place and its coordinates of date.
+//
+// equatorial_place
+//   Given:      place     a position of date, au
+//   Returned:   right ascension, hours in (0, 24], declination, degrees
+// ecliptic_longitude
+//   Given:      place, frame (its true obliquity)
+//   Returned:   ecliptic longitude of date, degrees in [0, 360)
+//   Valid:      any year: geometry only
+//   References: ERFA eraC2s, eraAnp
 #include "ephemeris/precise_frame.h"
 
 // Where a body is seen from the Earth's centre: its position vector in the true equator and

@@ -16,7 +16,7 @@ NightSky night_sky(double latitude, double longitude, double start, double moon_
   const double middle = start + window_length / 2;
   sky.site = observing_site(latitude, longitude);
   sky.delta_t = delta_t_seconds(decimal_year(ERFA_DJ00 + middle)) / ERFA_DAYSEC;
-  sky.frame = frame_of_date(middle + sky.delta_t, middle);
+  sky.frame = frame_of_date({.ut = middle, .tt = middle + sky.delta_t});
   sky.sun = sun_track(middle + sky.delta_t);
   sky.moon = moon_track(moon_start + sky.delta_t, start + window_length + sky.delta_t);
   return sky;

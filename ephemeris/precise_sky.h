@@ -1,5 +1,17 @@
 #pragma once
 // What the night's altitude searches look at: the site, the frame of date and the two bodies.
+//
+// night_sky
+//   Given:      latitude, longitude (geodetic degrees), start, moon_start (UT, days from
+//               J2000.0)
+//   Returned:   the site, the frame, the Earth's state and TT - UT at the window's middle,
+//               the moon's track from moon_start to the window's end
+// sky_altitude
+//   Given:      sky, body, ut (UT1)
+//   Returned:   the body's topocentric altitude, degrees
+//   Valid:      the years of its parts: 1900 to 2100 for the Earth's series, the moon's
+//               within its fit; TT - UT as delta_t_seconds() gives it
+//   References: those of precise_frame.h, precise_sun.h, precise_moon.h, precise_altitude.h
 #include "ephemeris/precise_altitude.h"
 #include "ephemeris/precise_frame.h"
 #include "ephemeris/precise_moon.h"

@@ -15,7 +15,8 @@ SunTrack sun_track(double tt) {
   SunTrack track;
   track.tt = tt;
   double heliocentric[2][3], barycentric[2][3];
-  eraEpv00(ERFA_DJ00, tt, heliocentric, barycentric);
+  // eraEpv00 gives 1, a warning, for an instant outside 1900 to 2100, and its state still.
+  track.within_fit_years = eraEpv00(ERFA_DJ00, tt, heliocentric, barycentric) == 0;
   for (int i = 0; i < 3; ++i) {
     track.earth_position[i] = heliocentric[0][i];
     track.earth_velocity[i] = heliocentric[1][i];

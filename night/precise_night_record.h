@@ -3,12 +3,6 @@
 // same crossing states, so that the report, the file and the chart take it unchanged.
 #include "night/night.h"
 
-// Which computation a report's nights come from.
-enum class Ephemeris {
-  model,    // the mean-orbit model: compute_night()
-  precise,  // ERFA's positions, events found by sampling: compute_precise_night()
-};
-
 // The night whose local date begins at the day number date, from the precise ephemeris. An
 // evening event is hours after noon [0, 24) and a morning one hours after midnight [-12, 12),
 // as the model writes them; the moon's event is on the 12-hour clock with its half. A body that

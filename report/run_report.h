@@ -6,7 +6,7 @@
 #include "console/console.h"
 #include "night/night.h"
 #include "night/night_site.h"
-#include "night/precise_night_record.h"
+#include "night/night_from.h"
 #include "report/date_dialogue.h"
 
 // What a finished run leaves for the chart that follows it.

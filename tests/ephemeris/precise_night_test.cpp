@@ -159,4 +159,23 @@ TEST(PreciseNight, NotANumberIsTakenAsZero) {
   EXPECT_EQ(taken.moon_event, zero.moon_event);
 }
 
+TEST(PreciseNight, SaysWhetherItLiesInTheEarthSeriesYears) {
+  // eraEpv00 is fitted from 1900 to 2100 and warns outside: the night carries its status.
+  const PreciseSite rome{41.9, 12.5, 1};
+  struct Case {
+    const char* what;
+    double date;  // day number
+    bool within;
+  };
+  const Case cases[] = {
+      {"1900 January 2", -29217, true},
+      {"2026 December 9", 17145, true},
+      {"2099 December 30", 43829, true},
+      {"1583 January 1", -145000, false},
+      {"2150 January 1", 62093, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(precise_night(rome, c.date).within_fit_years, c.within) << c.what;
+}
+
 }  // namespace

@@ -27,7 +27,7 @@ TEST(ApparentPlaces, TheSunAndTheMoonOfMeeusExamples) {
   // from the full VSOP87; example 47.a, the moon at 1992 April 12.0 TD. Both apparent, of
   // date.
   const double sun_tt = 2448908.5 - j2000;
-  const DateFrame sun_frame = frame_of_date(sun_tt, sun_tt);
+  const DateFrame sun_frame = frame_of_date({.ut = sun_tt, .tt = sun_tt});
   const EquatorialPlace sun =
       equatorial_place(apparent_sun(sun_track(sun_tt), sun_frame, sun_tt));
   EXPECT_LT(degrees_apart(sun.right_ascension_hours * 15, sun.declination_degrees, 198.378178,
@@ -35,7 +35,7 @@ TEST(ApparentPlaces, TheSunAndTheMoonOfMeeusExamples) {
             0.5 * arcsecond);
 
   const double moon_tt = 2448724.5 - j2000;
-  const DateFrame moon_frame = frame_of_date(moon_tt, moon_tt);
+  const DateFrame moon_frame = frame_of_date({.ut = moon_tt, .tt = moon_tt});
   const BodyPlace moon_place = apparent_moon_at(moon_frame, moon_tt);
   const EquatorialPlace moon = equatorial_place(moon_place);
   EXPECT_LT(degrees_apart(moon.right_ascension_hours * 15, moon.declination_degrees, 134.688470,
@@ -48,7 +48,7 @@ TEST(ApparentPlaces, TheInterpolatedMoonFollowsTheSeries) {
   // Nodes 5 hours apart, as the night uses them; the worst place is between nodes.
   const double first = 8000.3;
   const double last = first + 20.0 / 24;
-  const DateFrame frame = frame_of_date(first, first);
+  const DateFrame frame = frame_of_date({.ut = first, .tt = first});
   const MoonTrack track = moon_track(first, last);
   for (double tt = first; tt <= last; tt += 0.0173) {
     const EquatorialPlace interpolated = equatorial_place(apparent_moon(track, frame, tt));
