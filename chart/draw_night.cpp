@@ -95,7 +95,8 @@ void draw_sun(GraphicsSurface& surface, const ChartLayout& layout, const NightVa
   const float radius = at(layout.hour_height / sun_radius_divisor);
   for (const double y : {y_for_pm_hours(layout, night.sunset_pm),
                          y_for_am_hours(layout, night.sunrise_am)})
-    if (in_frame(layout, y, drawing_an_ellipse)) draw_ellipse(surface, at(x), at(y), radius, sun_aspect);
+    if (in_frame(layout, y, drawing_an_ellipse))
+      draw_ellipse(surface, at(x), at(y), radius, sun_aspect);
 }
 
 void draw_twilight(GraphicsSurface& surface, const ChartLayout& layout, const NightValues& night,

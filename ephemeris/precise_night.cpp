@@ -85,8 +85,8 @@ PreciseNight precise_night(const PreciseSite& site, double date) {
   const double start = day_zero_from_j2000 + date + noon_of_date - zone_offset / hours_per_day;  // UT
   const double end = start + window_length;  // the next noon
 
-  NightSky sky = night_sky(finite_or_zero(site.latitude), finite_or_zero(site.longitude),
-                                 start, start + four_pm);
+  NightSky sky = night_sky(finite_or_zero(site.latitude), finite_or_zero(site.longitude), start,
+                           start + four_pm);
 
   PreciseNight night;
   night.within_fit_years = sky.sun.within_fit_years;

@@ -6,10 +6,10 @@
 #include "astro/day_number.h"
 #include "astro/rise_set.h"
 #include "astro/sun.h"
+#include "ephemeris/precise_night.h"
 #include "night/moon_phase.h"
 #include "night/night_record.h"
 #include "night/night_site.h"
-#include "ephemeris/precise_night.h"
 
 // Which crossings of an altitude that the body crosses fall in the night's window. The model
 // always has both; the precise ephemeris, near the polar circles, sometimes only one (the

@@ -2,8 +2,8 @@
 
 #include "base/single.h"
 #include "base/units.h"
-#include "night/moon_night.h"
 #include "ephemeris/precise_night.h"
+#include "night/moon_night.h"
 #include "night/sun_night.h"
 
 namespace {

@@ -25,8 +25,8 @@ void show_site(Console& console, const SiteRecord& site) {
 // The night's sun and moon lines: the sun's shown before the moon is computed.
 Night printed_night(Console& console, const NightSite& site, DayNumber date, float day_label,
                     Ephemeris ephemeris) {
-  const Night night = night_from(ephemeris, site, date, day_label,
-                                 [&](const Night& sun_half) { write_sun_lines(console, sun_half); });
+  const auto show_sun = [&](const Night& sun_half) { write_sun_lines(console, sun_half); };
+  const Night night = night_from(ephemeris, site, date, day_label, show_sun);
   write_moon_lines(console, night);
   return night;
 }
