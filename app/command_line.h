@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "console/questions.h"
-#include "night/precise_night_record.h"
 #include "gfx/display.h"
+#include "night/night_from.h"
 
 struct TodayDate {
   int year = 0;   // 1 to 9999
