@@ -16,7 +16,7 @@
 #include "console/questions.h"
 #include "gfx/calendar_drawing.h"
 #include "gfx/display.h"
-#include "night/precise_night_record.h"
+#include "night/night_from.h"
 #include "planner/plan_request.h"
 
 struct TodayDate {

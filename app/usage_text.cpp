@@ -21,7 +21,8 @@ constexpr const char* dialogue_usage =
     "  --ephemeris=model      the short mean-orbit model (the default): sun times\n"
     "                         within about 10 minutes, the moon's within 15\n"
     "  --ephemeris=precise    the IAU's ERFA routines: every time within half a\n"
-    "                         minute of a high-precision ephemeris, at any latitude\n"
+    "                         minute of a high-precision ephemeris where measured,\n"
+    "                         from the equator to 78 degrees in 1900 to 2099\n"
     "  -h, --help             show this text\n"
     "  --version              show the version\n";
 constexpr const char* dialogue_usage_tail =

@@ -1,12 +1,6 @@
 #pragma once
 // The local sidereal times at which a body crosses an altitude, setting and rising.
-
-// How a body's daily circle lies against the altitude.
-enum class AltitudePath {
-  crosses,      // it sets and rises through the altitude
-  stays_above,  // it never goes below it (at most touches it once)
-  stays_below,  // it never comes up above it (at most touches it once)
-};
+#include "base/altitude_path.h"
 
 struct RiseSetTimes {
   float setting = 0;  // local sidereal time, hours in (0, 24]; 0 when the body stays above or below

@@ -1,6 +1,7 @@
 #pragma once
-// The nights the benchmarks work on: the three sites of the ephemeris comparison
-// (tests/ephemeris/compare_with_ephemeris.py), every night of 1950, 1990, 2026 and 2100 at each;
+// The nights the benchmarks work on: the three sites of the model's ephemeris comparison
+// (tests/night/model_comparison/compare_with_ephemeris.py), every night of 1950, 1990, 2026 and
+// 2100 at each;
 // bench/compare_pyephem.py times PyEphem on the same sites and nights. And a night's record
 // read back as the chart reads it.
 #include <vector>

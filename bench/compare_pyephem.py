@@ -4,9 +4,9 @@
     compare_pyephem.py BENCHMARK_BINARY [--rounds N] [--cpu N]
 
 Runs the benchmark binary's BM_ComputeNight (the three sites and four years of nights of
-bench/bench_nights.cpp, which are those of tests/ephemeris/compare_with_ephemeris.py) and times
-PyEphem finding the same nights' events, defined as that comparison defines them: sunset and
-sunrise as the sun's centre at -0:50, the end and the beginning of twilight as its centre at -18
+bench/bench_nights.cpp, which are those of tests/night/model_comparison/compare_with_ephemeris.py)
+and times PyEphem finding the same nights' events, defined as that comparison defines them:
+sunset and sunrise as the sun's centre at -0:50, the end and the beginning of twilight as its centre at -18
 degrees, the moon's setting or rising as its upper limb at -0:34 as seen from the site, all
 without refraction, each the first after local noon of the night's date. PyEphem finds them with
 its own next_setting() and next_rising(); which moon event a night has comes, as in the report,
@@ -28,7 +28,8 @@ import time
 
 import ephem
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "ephemeris"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "night"
+                       / "model_comparison"))
 from compare_with_ephemeris import (  # noqa: E402  the same sites, years and event altitudes
     MOON_LIMB_ALTITUDE, SITES, SUNSET_ALTITUDE, TWILIGHT_ALTITUDE, YEARS, observer_at)
 

@@ -43,6 +43,28 @@ void line(GraphicsSurface& surface, double x1, double y1, double x2, double y2) 
   draw_line(surface, at(x1), at(y1), at(x2), at(y2));
 }
 
+constexpr const char* drawing_a_line = "drawing a line";
+constexpr const char* drawing_an_ellipse = "drawing an ellipse";
+
+// Whether a mark at y (pixels down) stands within the chart's frame, from 4 p.m. at the top to
+// 8 a.m. at the bottom, once rounded to its pixel. Marks outside it are not drawn, so that none
+// runs over the day numbers below the chart or the hour marks above it. A position beyond the
+// 16-bit pixel range fails with "Overflow" as the drawing operation (where) would.
+bool in_frame(const ChartLayout& layout, double y, const char* where) {
+  const int pixel = whole_pixel(at(y), where);
+  return pixel >= 0 && pixel <= chart_bottom(layout);
+}
+
+// A vertical line at x from y1 to y2 (pixels down), cut to the chart's frame; nothing when it
+// lies wholly outside it.
+void frame_line(GraphicsSurface& surface, const ChartLayout& layout, double x, double y1,
+                double y2) {
+  const double top = std::max(std::min(y1, y2), 0.0);
+  const double bottom = std::min(std::max(y1, y2), chart_bottom(layout));
+  if (top > bottom) return;
+  line(surface, x, y1 < y2 ? top : bottom, x, y1 < y2 ? bottom : top);
+}
+
 void select_colour(GraphicsSurface& surface, float colour) {
   if (surface.mode == ScreenMode::ega) set_colours(surface, colour, black);
 }
@@ -71,25 +93,27 @@ void draw_hour_marks(GraphicsSurface& surface, const GlyphFont& font, const Char
 void draw_sun(GraphicsSurface& surface, const ChartLayout& layout, const NightValues& night,
               double x) {
   const float radius = at(layout.hour_height / sun_radius_divisor);
-  draw_ellipse(surface, at(x), at(y_for_pm_hours(layout, night.sunset_pm)), radius, sun_aspect);
-  draw_ellipse(surface, at(x), at(y_for_am_hours(layout, night.sunrise_am)), radius, sun_aspect);
+  for (const double y : {y_for_pm_hours(layout, night.sunset_pm),
+                         y_for_am_hours(layout, night.sunrise_am)})
+    if (in_frame(layout, y, drawing_an_ellipse))
+      draw_ellipse(surface, at(x), at(y), radius, sun_aspect);
 }
 
 void draw_twilight(GraphicsSurface& surface, const ChartLayout& layout, const NightValues& night,
                    double x) {
-  const double evening_y = y_for_pm_hours(layout, night.twilight_end_pm);
-  line(surface, x, evening_y, x - layout.night_width, evening_y);
-  const double morning_y = y_for_am_hours(layout, night.twilight_begin_am);
-  line(surface, x, morning_y, x - layout.night_width, morning_y);
+  for (const double y : {y_for_pm_hours(layout, night.twilight_end_pm),
+                         y_for_am_hours(layout, night.twilight_begin_am)})
+    if (in_frame(layout, y, drawing_a_line)) line(surface, x, y, x - layout.night_width, y);
 }
 
-// The moon is up from the top of the chart until it sets, or from its rising to the bottom.
+// The moon is up from the top of the chart until it sets, or from its rising to the bottom:
+// the event's tick across the half column, and the bar, each within the frame.
 void draw_moon_bar(GraphicsSurface& surface, const ChartLayout& layout, const NightValues& night,
                    double x) {
   const double y = y_for_pm_hours(layout, night.moon_time);
   const double bar_x = x - layout.night_width * moon_bar_share;
-  line(surface, x, y, bar_x, y);
-  line(surface, bar_x, y, bar_x, night.moon_sets ? night_line_top : chart_bottom(layout));
+  if (in_frame(layout, y, drawing_a_line)) line(surface, x, y, bar_x, y);
+  frame_line(surface, layout, bar_x, y, night.moon_sets ? night_line_top : chart_bottom(layout));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "astro/day_number.h"
 #include "astro/rise_set.h"
 #include "astro/sun.h"
+#include "ephemeris/precise_night.h"
 #include "night/moon_night.h"
 #include "night/moon_phase.h"
 #include "night/night_site.h"
@@ -24,7 +25,8 @@ struct Night {
   AltitudePath moon = AltitudePath::crosses;  // the moon at +0.1 degrees
   std::optional<TwelveHourTime> moon_event;   // the evening's setting or rising (phase.event);
                                               // none when the moon does not cross
-  MoonPhase phase;                            // from the moon's aspect at 9 p.m.
+  MoonPhase phase;  // from the moon's aspect at 9 p.m.; its event is the one moon_event holds
+  std::optional<PreciseMoonSky> moon_sky;     // the precise ephemeris only: when the moon is up
   DayNumber six_pm = 0;                       // 6 p.m. of the night, universal time
   SunPosition evening_sun;                    // the sun then, for every moon position
 };

@@ -6,9 +6,9 @@
 #include <erfa.h>
 #include <erfam.h>
 
-#include "night/precise_crossings.h"
-#include "night/precise_delta_t.h"
-#include "night/precise_sky.h"
+#include "ephemeris/precise_crossings.h"
+#include "ephemeris/precise_delta_t.h"
+#include "ephemeris/precise_sky.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ NightSky span_sky(const SkySite& site, double start, double end) {
   const double middle = 0.5 * (start + end);
   sky.site = raised_site(site);
   sky.delta_t = delta_t_seconds(decimal_year(ERFA_DJ00 + middle)) / ERFA_DAYSEC;
-  sky.frame = frame_of_date(middle + sky.delta_t, middle);
+  sky.frame = frame_of_date({.ut = middle, .tt = middle + sky.delta_t});
   sky.sun = sun_track(middle + sky.delta_t);
   sky.moon = moon_track(start + sky.delta_t, end + sky.delta_t);
   return sky;

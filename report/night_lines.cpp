@@ -12,9 +12,19 @@ constexpr float one_hour = 1;    // hours after noon or midnight: the end of the
 constexpr float thirteen = 13;   // hours after noon: the end of the midnight hour
 constexpr float eleven_before_midnight = -11;  // hours after midnight: 1 p.m.
 
-// A sun line of an event that crosses: the label and the time with its half.
-void write_sun_time(Console& console, std::string_view label, const TwelveHourTime& time) {
-  write_clock_line(console, label, time.hours, time.half);
+// Words in place of an evening or a morning event that does not come in the window.
+constexpr std::string_view no_evening_event = " none after noon";
+constexpr std::string_view no_morning_event = " none before noon";
+
+// A sun line: the label and the time with its half, or the words when the event does not come.
+void write_sun_time(Console& console, std::string_view label, bool comes,
+                    const TwelveHourTime& time, std::string_view words) {
+  if (comes) {
+    write_clock_line(console, label, time.hours, time.half);
+    return;
+  }
+  write_text(console, console_channel, label, ItemEnding::same_line);
+  write_line(console, words);
 }
 
 // The lines of one altitude of the sun: its evening and morning events, or the words of a
@@ -32,13 +42,16 @@ constexpr SunLines sunset_sunrise_lines{"  Sets .......................",
 constexpr SunLines twilight_lines{"  Twilight ends ..............", "  Twilight begins ............",
                                   "  (Twilight continues all night)", "  (Dark all night)"};
 
-// The times are the record's, so that the console names the instants the file holds.
-void write_sun_altitude(Console& console, const SunLines& lines, AltitudePath path,
+// The times are the record's, so that the console names the instants the file holds; the
+// night's crossings say which of them come.
+void write_sun_altitude(Console& console, const SunLines& lines, const SunCrossings& sun,
                         float evening_pm, float morning_am) {
-  switch (path) {
+  switch (sun.path) {
     case AltitudePath::crosses:
-      write_sun_time(console, lines.evening_label, evening_clock_time(evening_pm));
-      write_sun_time(console, lines.morning_label, morning_clock_time(morning_am));
+      write_sun_time(console, lines.evening_label, sun.evening_pm.has_value(),
+                     evening_clock_time(evening_pm), no_evening_event);
+      write_sun_time(console, lines.morning_label, sun.morning_am.has_value(),
+                     morning_clock_time(morning_am), no_morning_event);
       return;
     case AltitudePath::stays_above:
       write_line(console, lines.stays_above);
@@ -89,9 +102,9 @@ void write_sun_lines(Console& console, const Night& night) {
   write_number(console, console_channel, record.day_label, ItemEnding::new_line);
   write_right_ascension_line(console, "  Right ascension (6 p.m.) ...", record.sun_ra_hours);
   write_declination_line(console, "  Declination (6 p.m.) .......", record.sun_dec_degrees);
-  write_sun_altitude(console, sunset_sunrise_lines, night.sunset_sunrise.path, record.sunset_pm,
+  write_sun_altitude(console, sunset_sunrise_lines, night.sunset_sunrise, record.sunset_pm,
                      record.sunrise_am);
-  write_sun_altitude(console, twilight_lines, night.twilight.path, record.twilight_end_pm,
+  write_sun_altitude(console, twilight_lines, night.twilight, record.twilight_end_pm,
                      record.twilight_begin_am);
 }
 

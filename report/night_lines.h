@@ -13,7 +13,9 @@ TwelveHourTime evening_clock_time(float hours_after_noon);
 TwelveHourTime morning_clock_time(float hours_after_midnight);
 
 // "Sun" and the day label, the sun's place at 6 p.m., sunset and sunrise, twilight; a night
-// without a crossing says so in words.
+// without a crossing says so in words, and an event of a pair that does not come in the window
+// is "none after noon" (an evening one) or "none before noon" (a morning one) after its label.
 void write_sun_lines(Console& console, const Night& night);
-// "Moon", its place, age, aspect and phase at 9 p.m., and its setting or rising.
+// "Moon", its place, age, aspect and phase at 9 p.m., and its setting or rising: the event the
+// night holds, as the phase's event names it.
 void write_moon_lines(Console& console, const Night& night);

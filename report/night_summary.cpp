@@ -42,6 +42,11 @@ HourSpan span(double start, double end) {
   return {static_cast<float>(start), static_cast<float>(end)};
 }
 
+// The time of a crossing at the minute it is printed: its cut minutes, hours after noon.
+double printed_minute(double hours_after_noon) {
+  return std::floor(hours_after_noon * minutes_per_hour) / minutes_per_hour;
+}
+
 // The common part of two spans; none when they do not overlap.
 HourSpan overlap(HourSpan a, HourSpan b) {
   const float start = std::max(a.start, b.start);
@@ -49,8 +54,9 @@ HourSpan overlap(HourSpan a, HourSpan b) {
   return end > start ? HourSpan{start, end} : HourSpan{};
 }
 
-// From the end of evening twilight to the beginning of morning twilight. A morning value
-// before the evening one (a window that runs on past the next noon) is cut at that noon.
+// From the end of evening twilight to the beginning of morning twilight; from noon when the
+// evening's does not come, to the next noon when the morning's does not. A morning value before
+// the evening one (a window that runs on past the next noon) is cut at that noon.
 HourSpan dark_window(const Night& night, const NightRecord& record) {
   switch (night.twilight.path) {
     case AltitudePath::stays_above:
@@ -60,25 +66,44 @@ HourSpan dark_window(const Night& night, const NightRecord& record) {
     case AltitudePath::crosses:
       break;
   }
-  const double start = evening_after_noon(record.twilight_end_pm);
-  const double end = morning_after_noon(record.twilight_begin_am);
+  const double start = night.twilight.evening_pm ? evening_after_noon(record.twilight_end_pm) : 0;
+  const double end = night.twilight.morning_am ? morning_after_noon(record.twilight_begin_am)
+                                               : hours_after_noon_end;
   return span(start, end >= start ? end : hours_after_noon_end);
 }
 
-// When the moon is up between noon and the next noon, as the chart draws its bar: from the
-// start until it sets, or from its rising to the end.
-HourSpan moon_up(const Night& night, const NightRecord& record) {
+// When the moon is up between the crossings of the precise ephemeris: its state at the start of
+// their span holds from noon (the span begins at 4 p.m. only when the dark begins after it).
+std::vector<HourSpan> moon_up_between_crossings(const PreciseMoonSky& sky) {
+  std::vector<HourSpan> spans;
+  bool up = sky.up_at_start;
+  double from = 0;
+  for (int i = 0; i < sky.crossing_count; ++i) {
+    const double when = printed_minute(sky.crossing[i]);
+    if (up) spans.push_back(span(from, when));
+    from = when;
+    up = !up;
+  }
+  if (up) spans.push_back(span(from, hours_after_noon_end));
+  return spans;
+}
+
+// When the moon is up between noon and the next noon: between its crossings when the night
+// knows them, else as the chart draws its bar, from the start until it sets or from its rising
+// to the end.
+std::vector<HourSpan> moon_up(const Night& night, const NightRecord& record) {
+  if (night.moon_sky) return moon_up_between_crossings(*night.moon_sky);
   switch (night.moon) {
     case AltitudePath::stays_above:
-      return {0, hours_after_noon_end};
+      return {{0, hours_after_noon_end}};
     case AltitudePath::stays_below:
       return {};
     case AltitudePath::crosses:
       break;
   }
   const double event = moon_after_noon(record.moon_event_time, record.moon_event_half);
-  return night.phase.event == MoonEvent::setting ? span(0, event)
-                                                 : span(event, hours_after_noon_end);
+  return {night.phase.event == MoonEvent::setting ? span(0, event)
+                                                  : span(event, hours_after_noon_end)};
 }
 
 }  // namespace
@@ -87,17 +112,29 @@ float span_hours(HourSpan span) {
   return static_cast<float>(double{span.end} - double{span.start});
 }
 
+float spans_hours(const std::vector<HourSpan>& spans) {
+  double hours = 0;
+  for (const HourSpan& part : spans) hours += span_hours(part);
+  return static_cast<float>(hours);
+}
+
 NightSummary night_summary(const Night& night) {
   const NightRecord record = night_record(night);
   NightSummary summary;
   summary.sun = night.sunset_sunrise.path;
   summary.twilight = night.twilight.path;
   summary.moon = night.moon;
-  if (night.sunset_sunrise.path == AltitudePath::crosses)
+  summary.sunset_comes = night.sunset_sunrise.evening_pm.has_value();
+  summary.dark_from_twilight = night.twilight.evening_pm.has_value();
+  summary.dark_to_twilight = night.twilight.morning_am.has_value();
+  if (night.sunset_sunrise.path == AltitudePath::crosses && summary.sunset_comes)
     summary.sunset = static_cast<float>(evening_after_noon(record.sunset_pm));
   summary.dark = dark_window(night, record);
-  summary.moon_in_dark = overlap(summary.dark, moon_up(night, record));
-  summary.moonless_dark_hours =
-      static_cast<float>(double{span_hours(summary.dark)} - span_hours(summary.moon_in_dark));
+  for (const HourSpan& up : moon_up(night, record)) {
+    const HourSpan part = overlap(summary.dark, up);
+    if (span_hours(part) > 0) summary.moon_in_dark.push_back(part);
+  }
+  summary.moonless_dark_hours = static_cast<float>(double{span_hours(summary.dark)} -
+                                                   spans_hours(summary.moon_in_dark));
   return summary;
 }

@@ -27,18 +27,11 @@ void show_site(Console& console, const ReportSite& site) {
   write_line(console, "Default output file will be " + std::string(default_report_file_name));
 }
 
-// The night's sun and moon lines: the model's moon after its sun's lines are shown.
+// The night's sun and moon lines: the sun's shown before the moon is computed.
 Night printed_night(Console& console, const NightSite& site, DayNumber date, float day_label,
                     Ephemeris ephemeris) {
-  if (ephemeris == Ephemeris::precise) {
-    const Night night = compute_precise_night(site, date, day_label);
-    write_sun_lines(console, night);
-    write_moon_lines(console, night);
-    return night;
-  }
-  const Night sun_half = sun_half_of_night(site, date, day_label);
-  write_sun_lines(console, sun_half);
-  const Night night = with_moon_half(site, sun_half);
+  const auto show_sun = [&](const Night& sun_half) { write_sun_lines(console, sun_half); };
+  const Night night = night_from(ephemeris, site, date, day_label, show_sun);
   write_moon_lines(console, night);
   return night;
 }

@@ -6,8 +6,8 @@
 
 #include "console/console.h"
 #include "night/night.h"
+#include "night/night_from.h"
 #include "night/night_site.h"
-#include "night/precise_night_record.h"
 #include "platform/clock.h"
 #include "report/date_dialogue.h"
 

@@ -40,6 +40,17 @@ std::string span_text(HourSpan span) {
   return clock_text(span.start) + " to " + clock_text(span.end);
 }
 
+// The parts of the dark with the moon up, when there are several: "down" and the one gap when
+// they are the dark's two ends, else each part "HH:MM-HH:MM", a blank between them.
+std::string parts_text(const std::vector<HourSpan>& parts, HourSpan dark) {
+  if (parts.size() == 2 && parts.front().start == dark.start && parts.back().end == dark.end)
+    return "down " + span_text({parts.front().end, parts.back().start});
+  std::string text;
+  for (const HourSpan& part : parts)
+    text += (text.empty() ? "" : " ") + clock_text(part.start) + "-" + clock_text(part.end);
+  return text;
+}
+
 // A length in hours as "H:MM", 0:00 to 24:00.
 std::string length_text(float hours) {
   const long minutes = whole_minutes(hours);
@@ -59,7 +70,8 @@ std::string right_aligned(const std::string& text, std::size_t width) {
 }
 
 std::string sunset_text(const NightSummary& night) {
-  return night.sun == AltitudePath::crosses ? clock_text(night.sunset) : "none";
+  return night.sun == AltitudePath::crosses && night.sunset_comes ? clock_text(night.sunset)
+                                                                   : "none";
 }
 
 std::string dark_text(const NightSummary& night) {
@@ -71,20 +83,20 @@ std::string dark_text(const NightSummary& night) {
     case AltitudePath::crosses:
       break;
   }
-  return span_text(night.dark);
+  // A dark window with an end that is no twilight event runs on from before noon or past noon.
+  return (night.dark_from_twilight ? clock_text(night.dark.start) : "before noon") + " to " +
+         (night.dark_to_twilight ? clock_text(night.dark.end) : "after noon");
 }
 
 std::string moon_text(const NightSummary& night) {
   if (span_hours(night.dark) == 0) return "-";
-  switch (night.moon) {
-    case AltitudePath::stays_above:
-      return "moon up all night";
-    case AltitudePath::stays_below:
-      return "moon down all night";
-    case AltitudePath::crosses:
-      break;
-  }
-  return span_hours(night.moon_in_dark) == 0 ? "down while dark" : span_text(night.moon_in_dark);
+  const float moon_hours = spans_hours(night.moon_in_dark);
+  if (night.moon == AltitudePath::stays_above && moon_hours == span_hours(night.dark))
+    return "moon up all night";
+  if (night.moon == AltitudePath::stays_below && moon_hours == 0) return "moon down all night";
+  if (moon_hours == 0) return "down while dark";
+  return night.moon_in_dark.size() == 1 ? span_text(night.moon_in_dark.front())
+                                        : parts_text(night.moon_in_dark, night.dark);
 }
 
 std::string table_line(const std::string& date, const std::string& sunset,

@@ -258,16 +258,37 @@ TEST(DrawNight, CgaDrawsEverythingInWhite) {
   for (const auto& [x, y] : lit) ASSERT_EQ(pixel_at(chart.surface, x, y), 1) << x << "," << y;
 }
 
-TEST(DrawNight, TimesOffTheChartAreClippedAndPixelOverflowFails) {
-  Chart chart = chart_of(ScreenMode::cga, 10);
-  // A moon rising at 1 p.m. (3 hours above the top) and a sunrise at 9.5 a.m. (centred at 197,
-  // below the chart area) draw partly off the screen without a failure.
-  draw_whole_night(chart, 3, {.sunrise_am = 9.5, .moon_event_mark = "  R", .moon_event_time = 1});
-  EXPECT_EQ(pixel_at(chart.surface, 150, 0), 1);
-  EXPECT_EQ(pixel_at(chart.surface, 178, 197), 1);
-  EXPECT_EQ(pixel_at(chart.surface, 182, 197), 1);
-  EXPECT_EQ(pixel_at(chart.surface, 180, 199), 1);
+TEST(DrawNight, MarksOutsideTheFrameAreNotDrawnOverTheLabelsAndPixelOverflowFails) {
+  // The moon sets at 9 a.m. (an hour below the frame's 8 a.m. bottom) on the first night and
+  // rises at 3 p.m. (an hour above its 4 p.m. top) on the second, with a sunrise at 9:30 a.m.
+  // and the end of twilight at 3:30 p.m.: both bars run the whole frame, and below it there is
+  // nothing but the day numbers; no mark is drawn outside the frame.
+  for (const ScreenMode mode : {ScreenMode::cga, ScreenMode::ega}) {
+    Chart chart = chart_of(mode, 2);
+    const int bottom = static_cast<int>(chart_bottom(chart.layout));
+    draw_whole_night(chart, 1, {.day_label = 8, .sunrise_am = 9.5, .moon_event_mark = "  S",
+                                .moon_event_time = 9, .moon_event_half = " a.m."});
+    draw_whole_night(chart, 2, {.day_label = 9, .twilight_end_pm = 3.5,
+                                .moon_event_mark = "  R", .moon_event_time = 3});
+    // The same nights with every mark inside the frame: their day numbers alone are below it.
+    Chart inside = chart_of(mode, 2);
+    draw_whole_night(inside, 1, {.day_label = 8});
+    draw_whole_night(inside, 2, {.day_label = 9});
+    const int height = chart.surface.height;
+    const PixelSet day_numbers = lit_pixels(inside.surface, 0, bottom + 1, 639, height - 1);
+    EXPECT_EQ(day_numbers.size(), 23u);
+    EXPECT_EQ(lit_pixels(chart.surface, 0, bottom + 1, 639, height - 1), day_numbers)
+        << "below the frame";
+    const int colour = mode == ScreenMode::ega ? 7 : 1;
+    for (const int bar_x : {150, 450}) {
+      EXPECT_EQ(pixel_at(chart.surface, bar_x, bottom), colour) << bar_x;
+      EXPECT_EQ(pixel_at(chart.surface, bar_x, 1), colour) << bar_x;
+    }
+  }
+}
 
+TEST(DrawNight, PixelOverflowFails) {
+  Chart chart = chart_of(ScreenMode::cga, 10);
   NightValues far_off = night_values(record_text_of(report_line({})));
   far_off.sunset_pm = 9999;  // hours after noon: y far beyond 16 bits
   try {

@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "night/precise_crossings.h"
-#include "night/precise_night.h"
+#include "ephemeris/precise_crossings.h"
+#include "ephemeris/precise_night.h"
 #include "record/night_encoding.h"
 
 namespace {
@@ -57,6 +57,46 @@ TEST(PreciseNightRecord, NightsWithoutAnEventKeepTheModelsValues) {
   EXPECT_EQ(pole.twilight.path, AltitudePath::stays_below);
   EXPECT_EQ(night_record(pole).twilight_end_pm, 4);
   EXPECT_EQ(night_record(pole).twilight_begin_am, 8);
+}
+
+TEST(PreciseNightRecord, NightsAreToldAsTheSkyIs) {
+  // PyEphem (pressure 0, zone time): London 2026-12-09, the new moon set at 15:35:53 and rises
+  // at 09:40:28; Tromso 2026-01-05, the waning moon rose at 15:42:41 and sets at 11:21:32; at
+  // 71.29 -156.79 on 2026-11-15 the sun sets at 14:24:24 and does not rise before noon.
+  struct Case {
+    const char* what;
+    NightSite site;
+    DayNumber date;
+    MoonEvent event;          // the event the record holds
+    const char* mark;
+    float moon_time;          // the record's moon time, 12-hour clock
+    const char* half;
+    bool sunset_comes;        // whether sunset comes in the window
+    bool sunrise_comes;       // whether sunrise comes in it
+    float sunrise_am;
+  };
+  const Case cases[] = {
+      {"a new moon that rises after the dark", {51.5f, -0.12f, 0}, day_number({2026, 12, 9}),
+       MoonEvent::rising, "  R", 9 + 40.47f / 60, " a.m.", true, true, 7.91f},
+      {"a waning moon up at 4 p.m. that sets", {69.65f, 18.96f, 1}, day_number({2026, 1, 5}),
+       MoonEvent::setting, "  S", 11 + 21.53f / 60, " a.m.", false, false, 8},
+      {"the last sunset before the polar night", {71.29f, -156.79f, -9},
+       day_number({2026, 11, 15}), MoonEvent::setting, "  S", 0, " p.m.", true, false, 8},
+  };
+  for (const Case& c : cases) {
+    const Night night = compute_precise_night(c.site, c.date, 1);
+    const NightRecord record = night_record(night);
+    EXPECT_EQ(night.phase.event, c.event) << c.what;
+    EXPECT_EQ(record.moon_event_mark, c.mark) << c.what;
+    EXPECT_NEAR(record.moon_event_time, c.moon_time, 1.0 / 60) << c.what;
+    EXPECT_EQ(record.moon_event_half, c.half) << c.what;
+    if (night.sunset_sunrise.path == AltitudePath::crosses) {
+      EXPECT_EQ(night.sunset_sunrise.evening_pm.has_value(), c.sunset_comes) << c.what;
+      EXPECT_EQ(night.sunset_sunrise.morning_am.has_value(), c.sunrise_comes) << c.what;
+    }
+    EXPECT_NEAR(record.sunrise_am, c.sunrise_am, 1.0 / 60) << c.what;
+    ASSERT_TRUE(night.moon_sky) << c.what;
+  }
 }
 
 }  // namespace

@@ -80,6 +80,20 @@ TEST(SunLines, EventsAcrossMidnightAndNoonAreToldTruly) {
   EXPECT_NE(lines.find("  Twilight begins ............ 12 : 16  p.m.\n"), std::string::npos) << lines;
 }
 
+TEST(SunLines, AnEventOfAPairThatDoesNotComeIsSaidInWords) {
+  Night night;
+  night.sunset_sunrise = {AltitudePath::crosses, 2.4f, std::nullopt};
+  night.twilight = {AltitudePath::crosses, std::nullopt, 7.5f};
+  const std::string lines =
+      captured_console([&](Console& console) { write_sun_lines(console, night); });
+  EXPECT_NE(lines.find("  Sets ....................... 2 : 24  p.m.\n"
+                       "  Rises ...................... none before noon\n"
+                       "  Twilight ends .............. none after noon\n"
+                       "  Twilight begins ............ 7 : 30  a.m.\n"),
+            std::string::npos)
+      << lines;
+}
+
 TEST(SunLines, OrdinaryEventsKeepTheirLines) {
   EXPECT_EQ(sun_lines(5.75f, 6.05f, 7.25f, 4.5f),
             "\nSun  22 \n"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -29,6 +30,12 @@ Night night_of(const RecordValues& v) {
   night.phase.event = v.event;
   night.moon_event = TwelveHourTime{v.moon_time, v.half};
   return night;
+}
+
+// The one part of a list of spans; none when the list is empty.
+HourSpan only_span(const std::vector<HourSpan>& spans, const char* what) {
+  EXPECT_LE(spans.size(), 1u) << what;
+  return spans.empty() ? HourSpan{} : spans.front();
 }
 
 void expect_span(HourSpan span, float start, float end, const char* what, const char* which) {
@@ -96,11 +103,58 @@ TEST(NightSummary, DarkWindowMoonAndMoonlessHours) {
   for (const Case& c : cases) {
     const NightSummary summary = night_summary(night_of(c.night));
     expect_span(summary.dark, c.dark_start, c.dark_end, c.what, "dark");
-    expect_span(summary.moon_in_dark, c.moon_start, c.moon_end, c.what, "moon");
+    expect_span(only_span(summary.moon_in_dark, c.what), c.moon_start, c.moon_end, c.what,
+                "moon");
     EXPECT_NEAR(summary.moonless_dark_hours, c.moonless, 1e-5) << c.what;
     EXPECT_EQ(summary.twilight, c.night.twilight) << c.what;
     EXPECT_EQ(summary.moon, c.night.moon) << c.what;
   }
+}
+
+TEST(NightSummary, APreciseNightHasTheMoonUpBetweenItsCrossings) {
+  struct Case {
+    const char* what;
+    PreciseMoonSky sky;
+    std::vector<HourSpan> moon_in_dark;  // dark from 6 to 17.5 hours after noon
+    float moonless;
+  };
+  const Case cases[] = {
+      {"down at 4 p.m., rises at 9:40 a.m. after the dark: the record's rising changes nothing",
+       {4, false, 1, {21 + 40 / 60.0}}, {}, 11.5f},
+      {"up at 4 p.m., sets at 8 p.m. and rises again at 3 a.m.",
+       {4, true, 2, {8, 15}}, {{6, 8}, {15, 17.5f}}, 7},
+      {"down at 4 p.m., rises at 5 p.m., sets at 11 a.m.: up all the dark",
+       {4, false, 2, {5, 23}}, {{6, 17.5f}}, 0},
+      {"up at 4 p.m. and no crossing", {4, true, 0, {}}, {{6, 17.5f}}, 0},
+      {"crossings at the minute they are printed: 9:30:59 p.m. counts from 9:30",
+       {4, true, 1, {9.5 + 59 / 3600.0}}, {{6, 9.5f}}, 8},
+  };
+  for (const Case& c : cases) {
+    Night night = night_of({crosses, 6, 5.5f, crosses, sets, 8, " a.m."});
+    night.moon_sky = c.sky;
+    const NightSummary summary = night_summary(night);
+    ASSERT_EQ(summary.moon_in_dark.size(), c.moon_in_dark.size()) << c.what;
+    for (std::size_t i = 0; i < c.moon_in_dark.size(); ++i)
+      expect_span(summary.moon_in_dark[i], c.moon_in_dark[i].start, c.moon_in_dark[i].end,
+                  c.what, "moon");
+    EXPECT_NEAR(summary.moonless_dark_hours, c.moonless, 1e-5) << c.what;
+  }
+}
+
+TEST(NightSummary, ADarkWindowWithoutOneOfItsEventsRunsToTheWindowsEdge) {
+  // Twilight ends at 2:15 p.m. and does not begin before the next noon; or it begins at 9:15
+  // a.m. after a noon that was already dark. The record's edge values (8 a.m., 4 p.m.) are not
+  // the ends of the dark.
+  Night past_noon = night_of({crosses, 2.25f, 8, stays_below, sets, 0, " p.m."});
+  past_noon.twilight.morning_am.reset();
+  expect_span(night_summary(past_noon).dark, 2.25f, 24, "no morning twilight", "dark");
+  Night from_noon = night_of({crosses, 4, 9.25f, stays_below, sets, 0, " p.m."});
+  from_noon.twilight.evening_pm.reset();
+  expect_span(night_summary(from_noon).dark, 0, 21.25f, "no evening twilight", "dark");
+  // No sunset in the window: the summary has none either.
+  Night no_sunset{};
+  no_sunset.sunset_sunrise.evening_pm.reset();
+  EXPECT_EQ(night_summary(no_sunset).sunset, 0);
 }
 
 TEST(NightSummary, SunsetIsTakenRoundTheClock) {

@@ -28,7 +28,7 @@ SummaryNight night_with(AltitudePath sun, AltitudePath twilight, AltitudePath mo
   night.summary.moon = moon;
   night.summary.sunset = after_noon(15, 56);
   night.summary.dark = dark;
-  night.summary.moon_in_dark = moon_in_dark;
+  if (span_hours(moon_in_dark) > 0) night.summary.moon_in_dark = {moon_in_dark};
   night.summary.moonless_dark_hours = span_hours(dark) - span_hours(moon_in_dark);
   return night;
 }
@@ -76,6 +76,37 @@ TEST(SummaryLine, ColumnsAndTheTextsOfNightsWithoutAnEvent) {
     EXPECT_EQ(line, c.line) << c.what;
     EXPECT_LE(line.size(), 80u) << c.what;
   }
+}
+
+TEST(SummaryLine, NightsOfThePreciseEphemerisThatTheModelNeverHas) {
+  // Two parts of the dark with the moon up (it sets at 20:00 and rises again at 03:00, or it
+  // rises at 19:00, sets at 21:00 and rises at 04:00), and a dark window with an end that is no
+  // twilight event (none before the next noon, or since noon).
+  SummaryNight two_parts = night_with(crosses, crosses, crosses, evening_to_morning, {});
+  two_parts.summary.moon_in_dark = {{after_noon(17, 57), after_noon(20, 0)},
+                                    {after_noon(3, 0), after_noon(5, 45)}};
+  two_parts.summary.moonless_dark_hours = 7;
+  EXPECT_EQ(summary_line(two_parts, false),
+            "2026-12-01  15:56   17:57 to 05:45            down 20:00 to 03:00      7:00");
+  two_parts.summary.moon_in_dark = {{after_noon(19, 0), after_noon(21, 0)},
+                                    {after_noon(4, 0), after_noon(5, 45)}};
+  two_parts.summary.moonless_dark_hours = 8;
+  const std::string line = summary_line(two_parts, false);
+  EXPECT_EQ(line,
+            "2026-12-01  15:56   17:57 to 05:45            19:00-21:00 04:00-05:45      8:00");
+  EXPECT_LE(line.size(), 80u);
+
+  SummaryNight past_noon = night_with(crosses, crosses, stays_below, {after_noon(14, 15), 24}, {});
+  past_noon.summary.dark_to_twilight = false;
+  past_noon.summary.sunset = after_noon(13, 0);
+  EXPECT_EQ(summary_line(past_noon, true),
+            "2026-12-01  13:00   14:15 to after noon       moon down all night     21:45 *");
+
+  SummaryNight from_noon = night_with(crosses, crosses, crosses, {0, after_noon(9, 10)}, {});
+  from_noon.summary.sunset_comes = false;
+  from_noon.summary.dark_from_twilight = false;
+  EXPECT_EQ(summary_line(from_noon, false),
+            "2026-12-01  none    before noon to 09:10      down while dark         21:10");
 }
 
 TEST(BestNights, TheBestQuarterWithEveryTieAndNeverANightWithoutMoonlessDark) {

@@ -1,0 +1,39 @@
+#include "ephemeris/precise_altitude.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <erfa.h>
+#include <erfam.h>
+
+ObservingSite observing_site(double latitude, double longitude) {
+  ObservingSite site;
+  site.latitude = std::clamp(latitude, -90.0, 90.0) * ERFA_DD2R;
+  site.longitude = eraAnpm(longitude * ERFA_DD2R);
+  double metres[3];
+  // eraGd2gc refuses only an unknown ellipsoid or one that is no ellipsoid; WGS84 is neither.
+  if (eraGd2gc(ERFA_WGS84, site.longitude, site.latitude, 0, metres) != 0)
+    throw std::logic_error("eraGd2gc refused the WGS84 ellipsoid");
+  for (int i = 0; i < 3; ++i) site.position[i] = metres[i] / ERFA_DAU;
+  return site;
+}
+
+double topocentric_altitude(const ObservingSite& site, double sidereal_time,
+                            const BodyPlace& place, double radius) {
+  const double c = std::cos(sidereal_time), s = std::sin(sidereal_time);
+  const double* g = site.position;
+  // The site and its zenith (the ellipsoid's normal) in the true equator of date.
+  const double site_now[3] = {c * g[0] - s * g[1], s * g[0] + c * g[1], g[2]};
+  const double local = sidereal_time + site.longitude;
+  const double cos_latitude = std::cos(site.latitude);
+  const double zenith[3] = {cos_latitude * std::cos(local), cos_latitude * std::sin(local),
+                            std::sin(site.latitude)};
+  double seen[3];
+  for (int i = 0; i < 3; ++i) seen[i] = place.position[i] - site_now[i];
+  const double distance = eraPm(seen);
+  const double up = (seen[0] * zenith[0] + seen[1] * zenith[1] + seen[2] * zenith[2]) / distance;
+  double altitude = std::asin(std::clamp(up, -1.0, 1.0));
+  if (radius > 0) altitude += std::asin(std::min(radius / distance, 1.0));
+  return altitude * ERFA_DR2D;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// When a body's altitude crosses a level within a span of time: sampled, then refined.
+//
+// altitude_series
+//   Given:      sky, body, start and end (UT, days from J2000.0, at most a day apart)
+//   Returned:   the altitudes every 10 minutes and at each turning point between them
+// level_crossings
+//   Given:      sky, body, series, level (degrees)
+//   Returned:   the state at the start, every crossing in the span and the first of each
+//               direction, refined to under 0.15 s; or how the body stays
+//   Valid:      any year the sky's places hold
+//   References: the method below; the turning points by the parabola through three samples
+//               (Meeus, J. 1998, Astronomical Algorithms, 2nd ed., ch. 3, interpolation)
+//
+// The altitude is sampled every 10 minutes through the span. A crossing between two samples
+// on either side of the level is refined by halving to under 0.15 s. Two crossings can also
+// hide between samples on one side, where the body just dips below the level and comes back
+// (or just peeps above it): that happens only around a turning point of the altitude, a
+// maximum or a minimum, so at every sampled turning point the parabola through its three
+// samples locates the turn and the altitude there is computed too. The sun's and the moon's
+// altitudes turn about twice a day, far more than a step apart, and over a step of 10 minutes
+// the parabola places the turn's altitude to well under an arcsecond (the next term is of the
+// fourth power of the step), so no pair of crossings is missed that is deeper than that.
+#include <optional>
+
+#include "base/altitude_path.h"
+#include "ephemeris/precise_sky.h"
+
+constexpr double sampling_step = 10.0 / (24 * 60);  // days
+constexpr int max_altitude_samples = 24 * 6 + 1;     // a day of samples, both ends
+constexpr int max_turning_points = 8;                // a day holds about two
+constexpr int max_span_crossings = 8;                // a day holds about two of a level
+
+// A body's altitudes through a span: the samples and, in their places, the turning points
+// found between them.
+struct AltitudeSeries {
+  int count = 0;
+  double time[max_altitude_samples + max_turning_points] = {};      // UT, days from J2000.0,
+                                                                    // ascending
+  double altitude[max_altitude_samples + max_turning_points] = {};  // degrees
+};
+
+// The body's altitudes from start to end (UT, days from J2000.0, at most a day apart), both
+// ends included.
+AltitudeSeries altitude_series(const NightSky& sky, SkyBody body, double start, double end);
+
+struct LevelCrossings {
+  AltitudePath path = AltitudePath::crosses;  // crosses when the altitude crosses the level at
+                                              // least once in the span; else where it stays
+  bool starts_above = false;                  // the altitude at the span's start is above it
+  int count = 0;                              // crossings in the span, at most the limit above
+  double time[max_span_crossings] = {};      // UT, days from J2000.0, ascending: each crossing
+                                              // in turn, a setting first when starts_above
+  std::optional<double> first_setting;        // UT, days from J2000.0: the first downward
+                                              // crossing in the span
+  std::optional<double> first_rising;         // the first upward crossing
+};
+
+// Where the series crosses the level (degrees), each crossing refined with the body's
+// altitude itself.
+LevelCrossings level_crossings(const NightSky& sky, SkyBody body, const AltitudeSeries& series,
+                               double level);
