@@ -7,6 +7,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/text_output.h"
+#include "platform/terminal.h"
 #include "record/night_record.h"
 #include "gfx/display.h"
 
@@ -33,7 +34,9 @@ ChartRun run_chart(Console& console, const ChartRequest& request) {
   const GlyphFont font = load_glyph_font();
   close_all_files();
   hide_key_legend(console);
-  clear_text_screen(console);
+  // After a report on a terminal its nights and summary stay in view beside a chart in its own
+  // window; a picture in the terminal clears the terminal itself. A pipe gets its form feed.
+  if (!request.follows_report || !console_output_is_terminal()) clear_text_screen(console);
   ChartLayout layout = start_chart_layout(request.mode);
   ChartRun run{request.report_file_name, request.number_of_nights};
   if (!request.follows_report) ask_for_file(console, run);

@@ -232,6 +232,31 @@ TEST(DisplayWindowWait, EchoesKeysTypedInTheWindowAndEndsOnEnterInTheTerminal) {
   stop_virtual_desktop(desktop);
 }
 
+// On a terminal the report's nights stay in view while its chart is in the window: the chart
+// does not clear the terminal (on a pipe the transcript keeps its form feed).
+TEST(DisplayWindowWait, AfterAReportTheTerminalKeepsItsNightsBesideTheWindow) {
+  VirtualDesktop desktop = start_virtual_desktop(1600, 1200);
+  if (desktop.display.empty()) GTEST_SKIP() << "Xvfb could not start";
+  const auto folder = fresh_test_folder();
+  write_file_bytes(folder / "site.cfg", "London\r\n51.5\r\n-0.12\r\n0\r\n");
+  ProgramSession session = start_session({{"--display=window", "--today=2026-12-01"},
+                                          folder,
+                                          {{"DISPLAY", desktop.display}, {"WAYLAND_DISPLAY", ""}},
+                                          true,
+                                          {30, 100, 1000, 600},
+                                          "\x1b[?62;1;2;6;9;15;22c"});
+  send(session, "e\n\n\n2\n\n");  // EGA, a new case, SUN.TWI, two nights, today's date
+  const std::size_t last_night = read_until(session, "Sun  2");
+  ASSERT_NE(last_night, std::string::npos) << session.shown;
+  ASSERT_FALSE(find_window(desktop, "Kestavo: SUN.TWI").empty());
+  EXPECT_FALSE(shows_within(session, "\x1b[2J", 500, last_night))
+      << "the terminal was cleared for the window";
+  send(session, "\n");  // Enter in the terminal ends the wait; the next banner clears
+  EXPECT_NE(read_until(session, "\x1b[2JKestavo", last_night), std::string::npos);
+  EXPECT_EQ(finish_session(session), 0);
+  stop_virtual_desktop(desktop);
+}
+
 TEST(DisplayWindowWait, WithoutADesktopSaysSoAndGoesOnWithoutAWindow) {
   const auto folder = fresh_test_folder();
   write_file_bytes(folder / "MAR.TWI", read_fixture("e2e/display/MAR.TWI"));
