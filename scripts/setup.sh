@@ -9,7 +9,7 @@ packages=(
   libbenchmark-dev
   libcli11-dev libhowardhinnant-date-dev tzdata nlohmann-json3-dev libcairo2-dev
   python3-icalendar python3-lxml poppler-utils tmux
-  python3-pil librsvg2-bin chromium
+  python3-pil librsvg2-bin chromium fonts-dejavu-core
   xvfb xdotool x11-apps xterm
   python3 python3-ephem
   clang libclang-rt-14-dev
