@@ -3,10 +3,12 @@
 // Its text_row and text_column are the console's text cursor in every mode. Right after the
 // 80th character of a row, text_column is 81: the row is full and the next character starts
 // the next row. The app creates one console and hands it to everything that prints or asks.
+#include "console/file_channels.h"
 #include "console/questions.h"
 #include "gfx/surface.h"
 
 struct Console {
   GraphicsSurface screen;  // the text cursor in every mode; the chart's pixels in a graphics mode
   GivenAnswers answers;    // answers given in advance, each taken the first time its question is asked
+  FileChannels files;      // the numbered file channels 1 to 15
 };

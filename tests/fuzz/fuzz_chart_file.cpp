@@ -40,19 +40,20 @@ const GlyphFont& font() {
   return loaded;
 }
 
-void draw_file(const Replies& replies, float nights) {
-  GraphicsSurface surface = surface_in(replies.mode);
+void draw_file(Console& console, const Replies& replies, float nights) {
+  console.screen = surface_in(replies.mode);
   try {
-    if (nights == 0) nights = static_cast<float>(file_length(report_channel)) / record_length;
+    if (nights == 0)
+      nights = static_cast<float>(file_length(console.files, report_channel)) / record_length;
     ChartLayout layout = start_chart_layout(replies.mode);
     scale_chart_layout(layout, nights);
-    draw_file_nights(surface, layout, font());
+    draw_file_nights(console, layout, font());
   } catch (const Failure& failure) {
     // The chart ends with these for an empty file, values off the 16-bit screen range and a
     // pen moved beyond it.
     expect_failure(failure, {"Division by zero", "Overflow", "Illegal function call"});
   }
-  check_surface(surface);
+  check_surface(console.screen);
 }
 
 }  // namespace
@@ -68,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expect_failure(failure, {"Overflow"});
     return 0;  // refused with "Redo from start": no chart
   }
-  open_text_file(scratch_file_with(input.rest()), FileMode::reading, report_channel);
-  draw_file(replies, nights);
-  close_all_files();
+  Console console;
+  open_text_file(console.files, scratch_file_with(input.rest()), FileMode::reading, report_channel);
+  draw_file(console, replies, nights);
   return 0;
 }
