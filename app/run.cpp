@@ -154,10 +154,12 @@ int run_until_end(Console& console, ProgramState& state, const ReportOptions& re
 
 }  // namespace
 
-int run(const ReportOptions& report_options, GivenAnswers answers) {
+int run(const ReportOptions& report_options, const DisplaySettings& display,
+        GivenAnswers answers) {
   start_console();
   Console console;
   console.answers = std::move(answers);
+  configure_display(console.display, display);
   ProgramState state;
   const int status = run_until_end(console, state, report_options);
   // SIGTERM or SIGHUP while the program ends otherwise (at the "Hit any key" of a failure or a

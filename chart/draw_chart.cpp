@@ -51,7 +51,7 @@ void draw_file_nights(Console& console, const ChartLayout& layout, const GlyphFo
     read_night_values(console.files, wanted, nights);
     draw_nights(surface, layout, font, nights, next);
     next += static_cast<long>(nights.size());
-    show_screen(surface);
+    show_screen(console.display, surface);
     if (nights.size() < wanted) {  // the night whose record is missing shows only its line
       draw_night_line(surface, layout, next);
       return;
@@ -80,7 +80,7 @@ void draw_chart(Console& console, const ChartLayout& layout, const GlyphFont& fo
   draw_file_nights(console, layout, font);
   write_graph_label(console, layout.graph_label);
   set_text_cursor(console.screen, wait_row, wait_column);
-  save_chart_if_asked(console.screen);
+  save_chart_if_asked(console.display.settings, console.screen);
   ask(console, QuestionId::chart_wait);
   change_screen_mode(console, ScreenMode::text);
 }

@@ -44,10 +44,10 @@ ChartRun run_chart(Console& console, const ChartRequest& request) {
   scale_chart_layout(layout, run.number_of_nights);
   if (!request.follows_report) layout.graph_label = ask_text(console, QuestionId::chart_label);
 
-  set_display_title(run.report_file_name);
+  set_display_title(console.display, run.report_file_name);
   change_screen_mode(console, request.mode);
   clear_text_screen(console);
-  show_screen(console.screen);
+  show_screen(console.display, console.screen);
   draw_chart(console, layout, font);
   return run;
 }

@@ -5,10 +5,12 @@
 // the next row. The app creates one console and hands it to everything that prints or asks.
 #include "console/file_channels.h"
 #include "console/questions.h"
+#include "gfx/display.h"
 #include "gfx/surface.h"
 
 struct Console {
   GraphicsSurface screen;  // the text cursor in every mode; the chart's pixels in a graphics mode
   GivenAnswers answers;    // answers given in advance, each taken the first time its question is asked
   FileChannels files;      // the numbered file channels 1 to 15
+  Display display;         // shows the screen in a graphics mode: a window, the terminal or none
 };

@@ -102,7 +102,8 @@ WaitKey key_from_display(const DisplayKey& key, std::string_view where) {
 
 // The next key of the graphics wait, from standard input or from the window. At the end of
 // standard input a reply under way ends as with Enter; with none the program ends.
-WaitKey next_wait_key(bool reply_under_way, bool from_terminal, std::string_view where) {
+WaitKey next_wait_key(Display& display, bool reply_under_way, bool from_terminal,
+                      std::string_view where) {
   for (;;) {
     const InputByte byte = read_input_byte(0, where);
     if (byte.kind == InputByteKind::end) {
@@ -111,7 +112,7 @@ WaitKey next_wait_key(bool reply_under_way, bool from_terminal, std::string_view
     }
     WaitKey key = byte.kind == InputByteKind::byte
                       ? key_from_input(byte.value, from_terminal, where)
-                      : key_from_display(poll_display_key(display_poll_ms), where);
+                      : key_from_display(poll_display_key(display, display_poll_ms), where);
     if (key.kind != WaitKeyKind::none) return key;
   }
 }
@@ -121,12 +122,12 @@ std::string read_reply_on_graphics_screen(Console& console, std::string_view sho
                                           std::string_view where) {
   put_screen_text(console, shown_prompt);
   flush_console_output();  // the console text before the chart is out before the chart waits
-  show_screen_for_wait(console.screen);
+  show_screen_for_wait(console.display, console.screen);
   RawKeyMode raw_keys;
   std::string reply;
   std::size_t characters = 0;  // in the reply
   for (;;) {
-    const WaitKey key = next_wait_key(!reply.empty(), console_input_is_terminal(), where);
+    const WaitKey key = next_wait_key(console.display, !reply.empty(), console_input_is_terminal(), where);
     if (key.kind == WaitKeyKind::enter) return reply;
     if (key.kind == WaitKeyKind::character && characters < longest_reply) {
       reply += key.text;
@@ -136,7 +137,7 @@ std::string read_reply_on_graphics_screen(Console& console, std::string_view sho
       reply.erase(first_characters(reply, --characters).size());
       rub_out_screen_character(console);
     }
-    show_screen(console.screen);
+    show_screen(console.display, console.screen);
   }
 }
 
@@ -177,7 +178,7 @@ void echo_given_reply(Console& console, std::string_view shown_prompt, std::stri
                       const AskOptions& options) {
   put_screen_text(console, shown_prompt);
   put_screen_text(console, reply);
-  if (console.screen.mode != ScreenMode::text) show_screen(console.screen);
+  if (console.screen.mode != ScreenMode::text) show_screen(console.display, console.screen);
   if (!options.no_new_line) end_screen_line(console);
 }
 

@@ -37,7 +37,7 @@ void next_row(GraphicsSurface& surface) {
 
 void change_screen_mode(Console& console, ScreenMode mode) {
   set_screen_mode(console.screen, mode);
-  show_screen(console.screen);
+  show_screen(console.display, console.screen);
 }
 
 // Whether the text is all ASCII: one byte a character.

@@ -33,10 +33,7 @@ Replies replies_of(std::string_view header) {
 }
 
 const GlyphFont& font() {
-  static const GlyphFont loaded = [] {
-    configure_display({DisplayChoice::none, ""});  // the chart is drawn, never shown
-    return load_glyph_font();
-  }();
+  static const GlyphFont loaded = load_glyph_font();
   return loaded;
 }
 
@@ -70,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;  // refused with "Redo from start": no chart
   }
   Console console;
+  configure_display(console.display, {DisplayChoice::none, ""});  // the chart is drawn, never shown
   open_text_file(console.files, scratch_file_with(input.rest()), FileMode::reading, report_channel);
   draw_file(console, replies, nights);
   return 0;
