@@ -7,10 +7,12 @@
 #include "console/questions.h"
 #include "gfx/display.h"
 #include "gfx/surface.h"
+#include "platform/line_editor.h"
 
 struct Console {
   GraphicsSurface screen;  // the text cursor in every mode; the chart's pixels in a graphics mode
   GivenAnswers answers;    // answers given in advance, each taken the first time its question is asked
   FileChannels files;      // the numbered file channels 1 to 15
   Display display;         // shows the screen in a graphics mode: a window, the terminal or none
+  LineEditor line_editor;  // edits the replies typed on a terminal
 };

@@ -147,7 +147,7 @@ std::string read_reply_on_text_screen(Console& console, std::string_view shown_p
                                       const AskOptions& options, std::string_view where) {
   if (console_is_interactive()) {
     note_console_line(true);
-    const std::optional<std::string> line = edit_reply_line(shown_prompt, where);
+    const std::optional<std::string> line = edit_reply_line(console.line_editor, shown_prompt, where);
     if (!line) throw EndOfInput{};
     note_console_line(false);
     const std::string reply = kept_reply(*line);
