@@ -122,7 +122,7 @@ int end_interrupted(Console& console, const KeyboardInterrupt& interrupt) {
 int end_at_end_of_input(Console& console) {
   try {
     if (console.screen.mode != ScreenMode::text) change_screen_mode(console, ScreenMode::text);
-    if (console_line_open()) write_console_bytes("\n");
+    if (console_line_open(console.streams)) write_console_bytes(console.streams, "\n");
     abandon_replaced_files(console.files);
     close_all_files(console.files);
     flush_console_output();
@@ -156,8 +156,8 @@ int run_until_end(Console& console, ProgramState& state, const ReportOptions& re
 
 int run(const ReportOptions& report_options, const DisplaySettings& display,
         GivenAnswers answers) {
-  start_console();
   Console console;
+  start_console(console.streams);
   console.answers = std::move(answers);
   configure_display(console.display, display);
   ProgramState state;

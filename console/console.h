@@ -8,8 +8,11 @@
 #include "gfx/display.h"
 #include "gfx/surface.h"
 #include "platform/line_editor.h"
+#include "platform/terminal.h"
 
 struct Console {
+  Console() { display.terminal.terminal.typed_keys = &streams; }
+  ConsoleStreams streams;  // standard input and output; declared first, so that it ends last
   GraphicsSurface screen;  // the text cursor in every mode; the chart's pixels in a graphics mode
   GivenAnswers answers;    // answers given in advance, each taken the first time its question is asked
   FileChannels files;      // the numbered file channels 1 to 15

@@ -72,8 +72,9 @@ void clear_text_screen(Console& console) {
   GraphicsSurface& surface = console.screen;
   if (surface.mode == ScreenMode::text) {
     check_interrupt("clearing the screen");
-    write_console_bytes(console_output_is_terminal() ? terminal_clear : form_feed);
-    note_console_line(false);
+    write_console_bytes(console.streams,
+                        console_output_is_terminal(console.streams) ? terminal_clear : form_feed);
+    note_console_line(console.streams, false);
   } else {
     clear_graphics_screen(surface);
   }

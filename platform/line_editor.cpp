@@ -40,7 +40,7 @@ int read_editor_character(EditLine* editor, wchar_t* character) {
   for (;;) {
     InputByte byte;
     try {
-      byte = read_input_byte_or_continued("");
+      byte = read_input_byte_or_continued(*line_editor_of(editor).streams, "");
     } catch (const KeyboardInterrupt& interrupt) {
       line_editor_of(editor).interrupt = interrupt;
       return -1;  // el_gets() gives up; the caller raises the interrupt again
@@ -82,8 +82,8 @@ std::optional<std::string> read_plain_reply_line(LineEditor& state, std::string_
     std::cerr << "kestavo: cannot load the line editor (" << why
               << "); replies are read as plain lines\n";
   state.said_plain = true;
-  write_console_bytes(prompt);
-  return read_input_line(where);
+  write_console_bytes(*state.streams, prompt);
+  return read_input_line(*state.streams, where);
 }
 
 }  // namespace
@@ -95,8 +95,9 @@ LineEditor::~LineEditor() {
   edit.end_history.call(past_replies);
 }
 
-std::optional<std::string> edit_reply_line(LineEditor& state, std::string_view prompt,
-                                           std::string_view where) {
+std::optional<std::string> edit_reply_line(LineEditor& state, ConsoleStreams& streams,
+                                           std::string_view prompt, std::string_view where) {
+  state.streams = &streams;
   const LoadedFunctions<LibEdit>& loaded = libedit();
   if (!loaded.functions) return read_plain_reply_line(state, prompt, where, loaded.error);
   const LibEdit& edit = *loaded.functions;

@@ -30,11 +30,12 @@ bool same_terminal(int fd, int other_fd) {
          one.st_rdev == two.st_rdev;
 }
 
-TerminalAbilities ask_output_terminal() {
+TerminalAbilities ask_output_terminal(OutputTerminal& terminal) {
   if (same_terminal(STDIN_FILENO, STDOUT_FILENO)) {
     const TerminalReplies replies =
         ask_terminal(STDIN_FILENO, query_timeout_ms, query_route_from_environment());
-    give_back_input(replies.typed);  // keys typed meanwhile are read where keys are read
+    // Keys typed meanwhile are read where keys are read.
+    if (terminal.typed_keys != nullptr) give_back_input(*terminal.typed_keys, replies.typed);
     return replies.abilities;
   }
   // Replies come in on the terminal's input even when standard input is not the terminal.
@@ -79,7 +80,7 @@ bool output_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
 
 TerminalAbilities terminal_abilities(OutputTerminal& terminal) {
   if (!terminal.abilities)
-    terminal.abilities = output_is_terminal() ? ask_output_terminal() : TerminalAbilities{};
+    terminal.abilities = output_is_terminal() ? ask_output_terminal(terminal) : TerminalAbilities{};
   return *terminal.abilities;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/terminal.h"
 #include "platform/terminal_query.h"
 
 struct TerminalGrid {
@@ -16,6 +17,7 @@ struct TerminalGrid {
 // The terminal on standard output, as the display that shows pictures in it holds it.
 struct OutputTerminal {
   std::optional<TerminalAbilities> abilities;  // what it answered; none until it is asked
+  ConsoleStreams* typed_keys = nullptr;  // where keys typed while it is asked go; none: dropped
 };
 
 // Whether standard output is a terminal.
