@@ -50,36 +50,34 @@ PixelSize usable_desktop_area(const Window& window) {
 }
 
 bool open_window(Window& window, const std::string& title, PixelSize size, std::string& error) {
-  if (window.open) return true;
+  if (window.handle != nullptr) return true;
   if (!start_window_system(window, error)) return false;
   char reason[reason_bytes] = "";
-  if (window.module->open(title.c_str(), size.width, size.height, reason, reason_bytes) != 0) {
-    error = reason;
-    return false;
-  }
-  window.open = true;
-  return true;
+  window.handle = window.module->open(title.c_str(), size.width, size.height, reason, reason_bytes);
+  if (window.handle == nullptr) error = reason;
+  return window.handle != nullptr;
 }
 
-bool window_is_open(const Window& window) { return window.open; }
+bool window_is_open(const Window& window) { return window.handle != nullptr; }
 
 void set_window_title(const Window& window, const std::string& title) {
-  if (window.open) window.module->set_title(title.c_str());
+  if (window_is_open(window)) window.module->set_title(window.handle, title.c_str());
 }
 
 PixelSize window_size(const Window& window) {
   PixelSize size;
-  if (window.open) window.module->size(&size.width, &size.height);
+  if (window_is_open(window)) window.module->size(window.handle, &size.width, &size.height);
   return size;
 }
 
 void paint_window(const Window& window, const RgbImage& image, int x, int y) {
-  if (window.open) window.module->paint(image.rgb.data(), image.width, image.height, x, y);
+  if (window_is_open(window))
+    window.module->paint(window.handle, image.rgb.data(), image.width, image.height, x, y);
 }
 
 WindowEvents take_window_requests(const Window& window) {
   WindowEvents events;
-  if (!window.open) return events;
+  if (!window_is_open(window)) return events;
   WindowEvent event;
   while (window.module->next_event(1, &event)) {
     if (event.kind == window_event_repaint) events.repaint = true;
@@ -90,7 +88,7 @@ WindowEvents take_window_requests(const Window& window) {
 
 WindowEvents take_window_key(const Window& window) {
   WindowEvents events;
-  if (!window.open) return events;
+  if (!window_is_open(window)) return events;
   WindowEvent event;
   while (events.key.kind == DisplayKeyKind::none && window.module->next_event(0, &event)) {
     if (event.kind == window_event_repaint) events.repaint = true;
@@ -100,7 +98,7 @@ WindowEvents take_window_key(const Window& window) {
 }
 
 void close_window(Window& window) {
-  if (!window.open) return;
-  window.module->close();
-  window.open = false;
+  if (!window_is_open(window)) return;
+  window.module->close(window.handle);
+  window.handle = nullptr;
 }

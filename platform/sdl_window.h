@@ -18,10 +18,11 @@ struct PixelSize {
 };
 
 struct WindowModule;
-// The one window, as the display that owns it holds it.
+struct KestavoWindow;
+// The window, as the display that owns it holds it.
 struct Window {
   const WindowModule* module = nullptr;  // set once the window system has started
-  bool open = false;
+  KestavoWindow* handle = nullptr;       // the module's window while it is open
 };
 
 // Loads the window module and starts SDL's video; false (with the reason in error) when the
