@@ -16,7 +16,7 @@
 #include "platform/terminal.h"
 
 struct Console {
-  Console() { display.terminal.terminal.typed_keys = &streams; }
+  Console() { display.terminal.output.typed_keys = &streams; }
   ConsoleStreams streams;  // standard input and output; declared first, so that it ends last
   GraphicsSurface screen;  // the text cursor in every mode; the chart's pixels in a graphics mode
   GivenAnswers answers;    // answers given in advance, each taken the first time its question is asked

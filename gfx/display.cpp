@@ -69,7 +69,7 @@ ShownOn choose_display(Display& display) {
 void open_display(Display& display) {
   display.shown_on = choose_display(display);
   if (display.shown_on == ShownOn::terminal) {
-    display.picture = picture_kind_for(terminal_abilities(display.terminal.terminal));
+    display.picture = picture_kind_for(terminal_abilities(display.terminal.output));
     begin_terminal_picture(display.terminal);
   }
   display.open = true;

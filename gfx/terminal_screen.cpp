@@ -66,14 +66,14 @@ void show_terminal_picture(TerminalScreen& screen, const GraphicsSurface& surfac
                            TerminalPictureKind kind) {
   std::optional<ShownPicture>& shown = screen.shown;
   ShownPicture picture{surface.mode, surface.pixels, surface.background,
-                       output_grid(screen.terminal)};
+                       output_grid(screen.output)};
   const bool resized = shown && (shown->grid.columns != picture.grid.columns ||
                                  shown->grid.rows != picture.grid.rows);
   if (shown && !resized && shown->mode == picture.mode &&
       shown->background == picture.background && shown->pixels == picture.pixels)
     return;
   std::string text = resized ? "\x1b[0m\x1b[H\x1b[2J" : "";
-  text += picture_text(surface, kind, picture.grid, terminal_abilities(screen.terminal));
+  text += picture_text(surface, kind, picture.grid, terminal_abilities(screen.output));
   write_to_output(text);
   shown = std::move(picture);
 }

@@ -21,7 +21,7 @@ struct ShownPicture {
 
 // The terminal on standard output and the picture it shows now, as the display owns them.
 struct TerminalScreen {
-  OutputTerminal terminal;
+  OutputTerminal output;
   std::optional<ShownPicture> shown;  // none before the first picture and after its removal
 };
 

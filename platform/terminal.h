@@ -27,10 +27,11 @@ struct ConsoleStreams {
   ConsoleStreams& operator=(const ConsoleStreams&) = delete;
 };
 
-// Detects the terminals, sets a UTF-8 character type and installs the signal handlers: Ctrl-C,
-// SIGTERM and SIGHUP are noted (and end a read or write that waits); SIGQUIT and SIGABRT put
-// the terminal back and end the program at once; Ctrl-Z puts the terminal back, stops, and
-// after fg puts the program's modes and cursor back in force.
+// Notes in the streams which of them are terminals, sets a UTF-8 character type, keeps the
+// terminal's modes for the handlers and installs the signal handlers: Ctrl-C, SIGTERM and
+// SIGHUP are noted (and end a read or write that waits); SIGQUIT and SIGABRT put the terminal
+// back and end the program at once; Ctrl-Z puts the terminal back, stops, and after fg puts the
+// program's modes and cursor back in force.
 void start_console(ConsoleStreams& streams);
 bool console_input_is_terminal(const ConsoleStreams& streams);
 bool console_output_is_terminal(const ConsoleStreams& streams);
