@@ -64,8 +64,9 @@ void show_calendar(const CalendarPlot& plot) {
     std::cout << calendar_text(plot, default_columns);
     return;
   }
-  const TerminalGrid grid = output_grid();
-  const TerminalAbilities abilities = terminal_abilities();
+  OutputTerminal terminal;  // the calendar is shown once, with no console
+  const TerminalGrid grid = output_grid(terminal);
+  const TerminalAbilities abilities = terminal_abilities(terminal);
   const TerminalPictureKind kind = picture_kind_for(abilities);
   if (kind == TerminalPictureKind::sixel && !sixel_encoder_available()) {
     std::cout << calendar_text(plot, grid.columns) << std::flush;

@@ -38,8 +38,7 @@ int main(int argc, char** argv) {
     const std::string error = save_chart_folder_error(line.display.save_chart_path);
     if (!error.empty()) return refuse_command_line(error);
   }
-  configure_display(line.display);
   std::optional<ClockDate> today;
   if (line.today) today = ClockDate{line.today->year, line.today->month, line.today->day};
-  return run({line.summary, line.ephemeris, today}, line.answers);
+  return run({line.summary, line.ephemeris, today}, line.display, line.answers);
 }

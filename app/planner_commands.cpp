@@ -28,7 +28,8 @@ int refuse(const std::string& error) {
 
 // The site file's site, its texts read as the dialogue stores them.
 SiteChoice site_from_file(const PlannerLine& line) {
-  const std::optional<SiteRecord> record = read_site_file();
+  FileChannels files;  // the planner reads the one file and has no console
+  const std::optional<SiteRecord> record = read_site_file(files);
   if (!record)
     return {std::nullopt,
             "no site: give --lat and --long, or answer the dialogue's site questions once so "

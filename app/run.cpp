@@ -28,7 +28,7 @@ void start_pass(Console& console, ProgramState& state) {
   change_screen_mode(console, ScreenMode::text);
   clear_text_screen(console);
   write_line(console, "Kestavo");
-  close_all_files();
+  close_all_files(console.files);
   state = ProgramState{};
   write_line(console, "");
   write_line(console, "   Sunrise, Sunset, Moon, and evening Twilight for a period of 2 to 60 days.");
@@ -76,14 +76,14 @@ void run_pass(Console& console, ProgramState& state, const ReportOptions& report
 
 // The console output still held is written, the files written so far are closed and a report
 // under way is given up; a failure of either is no longer reported.
-void end_output_quietly() {
+void end_output_quietly(FileChannels& files) {
   try {
     flush_console_output();
   } catch (const Failure&) {
   }
   try {
-    abandon_replaced_files();
-    close_all_files();
+    abandon_replaced_files(files);
+    close_all_files(files);
   } catch (const Failure&) {
   }
 }
@@ -97,7 +97,7 @@ int end_with_report(Console& console, const std::string& message, const std::str
   } catch (const KeyboardInterrupt&) {
   } catch (const std::exception&) {
   }
-  end_output_quietly();
+  end_output_quietly(console.files);
   return status;
 }
 
@@ -110,7 +110,7 @@ int end_by_signal(Console& console, int signal_number) {
   } catch (const Failure&) {  // the terminal may be gone
   } catch (const KeyboardInterrupt&) {
   }
-  end_output_quietly();
+  end_output_quietly(console.files);
   return status_signal_base + signal_number;
 }
 
@@ -122,9 +122,9 @@ int end_interrupted(Console& console, const KeyboardInterrupt& interrupt) {
 int end_at_end_of_input(Console& console) {
   try {
     if (console.screen.mode != ScreenMode::text) change_screen_mode(console, ScreenMode::text);
-    if (console_line_open()) write_console_bytes("\n");
-    abandon_replaced_files();
-    close_all_files();
+    if (console_line_open(console.streams)) write_console_bytes(console.streams, "\n");
+    abandon_replaced_files(console.files);
+    close_all_files(console.files);
     flush_console_output();
   } catch (const Failure& failure) {
     return end_with_report(console, failure.message, failure.where, status_failure);
@@ -154,10 +154,12 @@ int run_until_end(Console& console, ProgramState& state, const ReportOptions& re
 
 }  // namespace
 
-int run(const ReportOptions& report_options, GivenAnswers answers) {
-  start_console();
+int run(const ReportOptions& report_options, const DisplaySettings& display,
+        GivenAnswers answers) {
   Console console;
+  start_console(console.streams);
   console.answers = std::move(answers);
+  configure_display(console.display, display);
   ProgramState state;
   const int status = run_until_end(console, state, report_options);
   // SIGTERM or SIGHUP while the program ends otherwise (at the "Hit any key" of a failure or a

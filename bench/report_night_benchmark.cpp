@@ -41,7 +41,7 @@ void BM_ReportNight(benchmark::State& state) {
   const std::vector<BenchNight> nights = bench_nights();
   const StandardOutputToNull console_output;
   Console console;
-  open_report_file(null_device);
+  open_report_file(console.files, null_device);
   std::size_t next = 0;
   for (auto _ : state) {
     // The run's date stands at the night before, so that the night moves on to its own date.
@@ -50,7 +50,7 @@ void BM_ReportNight(benchmark::State& state) {
     report_night(console, n.site, run_date);
     if (++next == nights.size()) next = 0;
   }
-  close_report_file();
+  close_report_file(console.files);
   state.SetItemsProcessed(state.iterations());
 }
 

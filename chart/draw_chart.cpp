@@ -22,10 +22,10 @@ constexpr float wait_column = 1;
 constexpr std::size_t nights_per_batch = 64;
 
 // Up to `wanted` nights' values from the open report file; fewer when a read fails.
-void read_night_values(std::size_t wanted, std::vector<NightValues>& nights) {
+void read_night_values(FileChannels& files, std::size_t wanted, std::vector<NightValues>& nights) {
   nights.clear();
   while (nights.size() < wanted) {
-    const std::optional<std::string> record_text = read_night_record();
+    const std::optional<std::string> record_text = read_night_record(files);
     if (!record_text) return;
     nights.push_back(night_values(*record_text));
   }
@@ -40,17 +40,18 @@ std::size_t batch_size(double next, double last_night) {
 
 }  // namespace
 
-void draw_file_nights(GraphicsSurface& surface, const ChartLayout& layout, const GlyphFont& font) {
+void draw_file_nights(Console& console, const ChartLayout& layout, const GlyphFont& font) {
+  GraphicsSurface& surface = console.screen;
   plot_point(surface, 0, 0, PointColour::foreground);
   const double last_night = layout.night_count;
   std::vector<NightValues> nights;
   nights.reserve(nights_per_batch);
   for (long next = 1; next <= last_night;) {
     const std::size_t wanted = batch_size(static_cast<double>(next), last_night);
-    read_night_values(wanted, nights);
+    read_night_values(console.files, wanted, nights);
     draw_nights(surface, layout, font, nights, next);
     next += static_cast<long>(nights.size());
-    show_screen(surface);
+    show_screen(console.display, surface);
     if (nights.size() < wanted) {  // the night whose record is missing shows only its line
       draw_night_line(surface, layout, next);
       return;
@@ -76,10 +77,10 @@ void write_graph_label(Console& console, const std::string& label) {
 }
 
 void draw_chart(Console& console, const ChartLayout& layout, const GlyphFont& font) {
-  draw_file_nights(console.screen, layout, font);
+  draw_file_nights(console, layout, font);
   write_graph_label(console, layout.graph_label);
   set_text_cursor(console.screen, wait_row, wait_column);
-  save_chart_if_asked(console.screen);
+  save_chart_if_asked(console.display.settings, console.screen);
   ask(console, QuestionId::chart_wait);
   change_screen_mode(console, ScreenMode::text);
 }

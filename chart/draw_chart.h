@@ -16,8 +16,8 @@ void draw_nights(GraphicsSurface& surface, const ChartLayout& layout, const Glyp
                  std::span<const NightValues> nights, long first_night);
 // From the top left point, the night columns j = 1, 2, ... up to the layout's night count,
 // taken once, read from the open report file in batches as they are drawn (a failed read ends
-// them after that night's line); the surface is shown after every batch.
-void draw_file_nights(GraphicsSurface& surface, const ChartLayout& layout, const GlyphFont& font);
+// them after that night's line); the console's screen is shown after every batch.
+void draw_file_nights(Console& console, const ChartLayout& layout, const GlyphFont& font);
 // The graph label centred on row 24 of the screen; "Illegal function call" when it has more
 // than 78 characters.
 void write_graph_label(Console& console, const std::string& label);

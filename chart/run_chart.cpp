@@ -32,7 +32,7 @@ void ask_for_file(Console& console, ChartRun& run) {
 
 ChartRun run_chart(Console& console, const ChartRequest& request) {
   const GlyphFont font = load_glyph_font();
-  close_all_files();
+  close_all_files(console.files);
   hide_key_legend(console);
   // After a report on a terminal its nights and summary stay in view beside a chart in its own
   // window; a picture in the terminal clears the terminal itself. A pipe gets its form feed.
@@ -41,16 +41,16 @@ ChartRun run_chart(Console& console, const ChartRequest& request) {
   ChartRun run{request.report_file_name, request.number_of_nights};
   if (!request.follows_report) ask_for_file(console, run);
 
-  open_text_file(run.report_file_name, FileMode::reading, report_channel);
+  open_text_file(console.files, run.report_file_name, FileMode::reading, report_channel);
   if (run.number_of_nights == 0)
-    run.number_of_nights = static_cast<float>(file_length(report_channel)) / record_length;
+    run.number_of_nights = static_cast<float>(file_length(console.files, report_channel)) / record_length;
   scale_chart_layout(layout, run.number_of_nights);
   if (!request.follows_report) layout.graph_label = ask_text(console, QuestionId::chart_label);
 
-  set_display_title(run.report_file_name);
+  set_display_title(console.display, run.report_file_name);
   change_screen_mode(console, request.mode);
   clear_text_screen(console);
-  show_screen(console.screen);
+  show_screen(console.display, console.screen);
   draw_chart(console, layout, font);
   return run;
 }

@@ -4,7 +4,7 @@
 #include "gfx/png_image.h"
 #include "gfx/screen_scaling.h"
 
-void save_chart_if_asked(const GraphicsSurface& surface) {
-  const std::string& path = display_settings().save_chart_path;
+void save_chart_if_asked(const DisplaySettings& settings, const GraphicsSurface& surface) {
+  const std::string& path = settings.save_chart_path;
   if (!path.empty()) write_png(surface_palette_image(surface), path, shown_pixel_aspect(surface));
 }

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int highest_channel = 15;         // channels 1 to 15
 constexpr std::size_t write_buffer_limit = 8192;  // bytes kept before they go to the file
 constexpr std::size_t read_chunk = 65536;   // bytes read from the file at a time
 constexpr std::size_t longest_item = 255;   // characters of one item read from a file
@@ -28,34 +27,20 @@ constexpr char line_feed = '\n';
 constexpr char quote = '"';
 constexpr char item_separator = ',';
 
-struct Channel {
-  FileMode mode = FileMode::reading;  // replacing is held as writing, with `replacing` below
-  int descriptor = -1;
-  std::string name;            // as typed, for the messages
-  ReplacingFile replacing;     // replacing: the new file and the one it replaces
-  std::string pending;         // writing: bytes not yet in the file; reading: bytes not yet read
-  std::size_t read_position = 0;
-  bool physical_end = false;   // reading: the file has no more bytes
-  long written = 0;            // writing: bytes already in the file
-  long whole_lines = 0;        // writing: bytes already in the file up to its last line end
-  int column = 0;              // writing: characters since the last line end
-};
-
-std::array<std::optional<Channel>, highest_channel + 1> channels;
 
 bool valid_channel(int channel) { return channel >= 1 && channel <= highest_channel; }
 
-Channel& open_channel(int channel, std::string_view operation) {
-  if (!valid_channel(channel) || !channels[channel])
+FileChannel& open_channel(FileChannels& files, int channel, std::string_view operation) {
+  if (!valid_channel(channel) || !files.open[channel])
     fail("Bad file name or number", std::string(operation) + " channel " + std::to_string(channel));
-  return *channels[channel];
+  return *files.open[channel];
 }
 
-std::string where_on(const Channel& channel, std::string_view operation) {
+std::string where_on(const FileChannel& channel, std::string_view operation) {
   return std::string(operation) + " " + channel.name;
 }
 
-void send_pending_bytes(Channel& channel) {
+void send_pending_bytes(FileChannel& channel) {
   const int error = write_whole_lines(channel.descriptor, channel.pending, channel.whole_lines,
                                       [&] { check_interrupt(where_on(channel, "writing")); });
   if (error != 0) {
@@ -70,7 +55,7 @@ void send_pending_bytes(Channel& channel) {
 
 // Sends the pending bytes up to the last line end, so that a file cut short by the end of the
 // program holds whole lines only; the rest waits for its line end.
-void send_whole_lines(Channel& channel) {
+void send_whole_lines(FileChannel& channel) {
   const std::size_t last_line_end = channel.pending.rfind(line_feed);
   if (last_line_end == std::string::npos) return;
   std::string rest = channel.pending.substr(last_line_end + 1);
@@ -82,9 +67,9 @@ void send_whole_lines(Channel& channel) {
 // Flushes a written file to the disk and closes it, and a replacing file takes its target's
 // place; the channel is closed whatever happens, and a new file that cannot take the place is
 // removed.
-void close_channel(int number) {
-  Channel channel = std::move(*channels[number]);
-  channels[number].reset();
+void close_channel(FileChannels& files, int number) {
+  FileChannel channel = std::move(*files.open[number]);
+  files.open[number].reset();
   std::optional<Failure> failure;
   int error = 0;
   if (channel.mode == FileMode::writing) {
@@ -147,7 +132,7 @@ int open_descriptor(const std::string& name, const std::string& path, FileMode m
 }
 
 // Reading: the next byte of the file, or nothing at its end (physical or Ctrl-Z).
-std::optional<char> peek_byte(Channel& channel) {
+std::optional<char> peek_byte(FileChannel& channel) {
   if (channel.read_position == channel.pending.size() && !channel.physical_end) {
     channel.pending.clear();
     channel.read_position = 0;
@@ -167,10 +152,10 @@ std::optional<char> peek_byte(Channel& channel) {
   return byte;
 }
 
-void pass_byte(Channel& channel) { ++channel.read_position; }
+void pass_byte(FileChannel& channel) { ++channel.read_position; }
 
 // Passes over a line end: CR with the LF right after it, or a lone LF.
-void pass_line_end(Channel& channel) {
+void pass_line_end(FileChannel& channel) {
   const std::optional<char> byte = peek_byte(channel);
   if (byte == carriage_return) {
     pass_byte(channel);
@@ -190,7 +175,7 @@ bool continues_character(char byte) { return (static_cast<unsigned char>(byte) &
 
 // Appends a byte; more than 255 characters fail when the 256th begins. A character begins at
 // every byte that does not continue one, and at the item's first byte whatever it is.
-void add_item_byte(Channel& channel, ItemText& item, char byte) {
+void add_item_byte(FileChannel& channel, ItemText& item, char byte) {
   const bool continues = continues_character(byte);
   if (!continues || item.bytes.empty()) ++item.characters;
   item.bytes += byte;
@@ -200,7 +185,7 @@ void add_item_byte(Channel& channel, ItemText& item, char byte) {
 
 // Passes over the next byte of a text item, a whole line end at once; true when that byte ended
 // the item (a comma, CR LF as the program writes it, or a lone LF as a Linux editor writes it).
-bool passed_item_end(Channel& channel, char byte) {
+bool passed_item_end(FileChannel& channel, char byte) {
   if (byte == carriage_return || byte == line_feed) {
     pass_line_end(channel);
     return true;
@@ -211,7 +196,7 @@ bool passed_item_end(Channel& channel, char byte) {
 
 // A quoted text runs to the next quote, line ends included; what follows it up to the comma
 // or line end is passed over.
-std::string read_quoted_text(Channel& channel) {
+std::string read_quoted_text(FileChannel& channel) {
   ItemText item;
   pass_byte(channel);
   for (std::optional<char> byte = peek_byte(channel); byte && *byte != quote;
@@ -226,7 +211,7 @@ std::string read_quoted_text(Channel& channel) {
 }
 
 // Any other text runs to the next comma or line end.
-std::string read_plain_text(Channel& channel) {
+std::string read_plain_text(FileChannel& channel) {
   ItemText item;
   for (std::optional<char> byte = peek_byte(channel); byte; byte = peek_byte(channel)) {
     if (passed_item_end(channel, *byte)) break;
@@ -236,7 +221,7 @@ std::string read_plain_text(Channel& channel) {
 }
 
 // A number runs to the next comma, blank or line end.
-std::string read_number_text(Channel& channel) {
+std::string read_number_text(FileChannel& channel) {
   ItemText item;
   for (std::optional<char> byte = peek_byte(channel);
        byte && *byte != item_separator && *byte != ' ' && *byte != carriage_return &&
@@ -268,13 +253,13 @@ std::string followed_path(const std::string& name, const std::string& path, File
 
 }  // namespace
 
-void open_text_file(const std::string& name, FileMode mode, int channel) {
+void open_text_file(FileChannels& files, const std::string& name, FileMode mode, int channel) {
   if (!valid_channel(channel))
     fail("Bad file name or number", "opening " + name + " on channel " + std::to_string(channel));
-  if (channels[channel]) fail("File already open", "opening " + name);
+  if (files.open[channel]) fail("File already open", "opening " + name);
   if (is_bad_name(name)) fail("Bad file name", where_opening(name, mode));
   const std::string path = followed_path(name, resolve_file_name(name), mode);
-  Channel opened;
+  FileChannel opened;
   opened.mode = mode == FileMode::reading ? FileMode::reading : FileMode::writing;
   opened.name = name;
   if (mode == FileMode::replacing) {
@@ -283,11 +268,11 @@ void open_text_file(const std::string& name, FileMode mode, int channel) {
   } else {
     opened.descriptor = open_descriptor(name, path, mode);
   }
-  channels[channel] = std::move(opened);
+  files.open[channel] = std::move(opened);
 }
 
-void abandon_replaced_files() {
-  for (std::optional<Channel>& channel : channels) {
+void abandon_replaced_files(FileChannels& files) {
+  for (std::optional<FileChannel>& channel : files.open) {
     if (!channel || channel->replacing.temporary_path.empty()) continue;
     close(channel->descriptor);
     discard_replacement(channel->replacing);
@@ -295,15 +280,15 @@ void abandon_replaced_files() {
   }
 }
 
-void close_file(int channel) {
-  if (valid_channel(channel) && channels[channel]) close_channel(channel);
+void close_file(FileChannels& files, int channel) {
+  if (valid_channel(channel) && files.open[channel]) close_channel(files, channel);
 }
 
-void close_all_files() {
+void close_all_files(FileChannels& files) {
   std::optional<Failure> first_failure;
   for (int channel = 1; channel <= highest_channel; ++channel) {
     try {
-      close_file(channel);
+      close_file(files, channel);
     } catch (const Failure& failure) {
       if (!first_failure) first_failure = failure;
     }
@@ -311,8 +296,8 @@ void close_all_files() {
   if (first_failure) throw *first_failure;
 }
 
-ReplyItem read_file_item(int channel_number, ItemKind kind) {
-  Channel& channel = open_channel(channel_number, "reading");
+ReplyItem read_file_item(FileChannels& files, int channel_number, ItemKind kind) {
+  FileChannel& channel = open_channel(files, channel_number, "reading");
   if (channel.mode != FileMode::reading)
     fail("Input past end of file", where_on(channel, "reading"));
   while (peek_byte(channel) == ' ') pass_byte(channel);
@@ -323,8 +308,8 @@ ReplyItem read_file_item(int channel_number, ItemKind kind) {
   return {without_edge_blanks(text)};
 }
 
-long file_length(int channel_number) {
-  Channel& channel = open_channel(channel_number, "measuring");
+long file_length(FileChannels& files, int channel_number) {
+  FileChannel& channel = open_channel(files, channel_number, "measuring");
   if (channel.mode == FileMode::writing)
     return channel.written + static_cast<long>(channel.pending.size());
   struct stat status {};
@@ -333,8 +318,8 @@ long file_length(int channel_number) {
   return static_cast<long>(status.st_size);
 }
 
-void write_channel_bytes(int channel_number, std::string_view bytes) {
-  Channel& channel = open_channel(channel_number, "writing to");
+void write_channel_bytes(FileChannels& files, int channel_number, std::string_view bytes) {
+  FileChannel& channel = open_channel(files, channel_number, "writing to");
   if (channel.mode != FileMode::writing) fail("Bad file mode", where_on(channel, "writing"));
   channel.pending += bytes;
   for (std::size_t start = 0; start < bytes.size();) {
@@ -349,6 +334,14 @@ void write_channel_bytes(int channel_number, std::string_view bytes) {
   if (channel.pending.size() >= write_buffer_limit) send_whole_lines(channel);
 }
 
-int channel_column(int channel_number) {
-  return open_channel(channel_number, "writing to").column;
+int channel_column(FileChannels& files, int channel_number) {
+  return open_channel(files, channel_number, "writing to").column;
+}
+
+FileChannels::~FileChannels() {
+  abandon_replaced_files(*this);
+  try {
+    close_all_files(*this);
+  } catch (...) {  // a table that ends no longer reports, nor takes a Ctrl-C
+  }
 }

@@ -56,27 +56,28 @@ struct WaitKey {
 };
 
 // The rest of an escape sequence (a cursor key, a function key) is passed over.
-void pass_over_key_sequence(std::string_view where) {
-  InputByte byte = read_input_byte(key_sequence_ms, where);
+void pass_over_key_sequence(ConsoleStreams& streams, std::string_view where) {
+  InputByte byte = read_input_byte(streams, key_sequence_ms, where);
   if (byte.kind != InputByteKind::byte || (byte.value != '[' && byte.value != 'O')) return;
   do {
-    byte = read_input_byte(key_sequence_ms, where);
+    byte = read_input_byte(streams, key_sequence_ms, where);
   } while (byte.kind == InputByteKind::byte && (byte.value < 0x40 || byte.value > 0x7E));
 }
 
 // A key from standard input: a terminal in the raw key mode, or the next bytes of a script.
-WaitKey key_from_input(unsigned char byte, bool from_terminal, std::string_view where) {
+WaitKey key_from_input(ConsoleStreams& streams, unsigned char byte, bool from_terminal,
+                       std::string_view where) {
   if (byte == '\n' || (from_terminal && byte == '\r')) return {WaitKeyKind::enter, ""};
   if (from_terminal && (byte == delete_key || byte == backspace_key)) return {WaitKeyKind::backspace, ""};
   if (from_terminal && byte == end_of_input_key) throw EndOfInput{};
   if (from_terminal && byte == escape_key) {
-    pass_over_key_sequence(where);
+    pass_over_key_sequence(streams, where);
     return {};
   }
   if (is_control(byte)) return {};
   std::string character(1, static_cast<char>(byte));
   for (int i = continuation_bytes(byte); i > 0; --i) {
-    const InputByte next = read_input_byte(key_sequence_ms, where);
+    const InputByte next = read_input_byte(streams, key_sequence_ms, where);
     if (next.kind != InputByteKind::byte) break;
     character += static_cast<char>(next.value);
   }
@@ -102,16 +103,17 @@ WaitKey key_from_display(const DisplayKey& key, std::string_view where) {
 
 // The next key of the graphics wait, from standard input or from the window. At the end of
 // standard input a reply under way ends as with Enter; with none the program ends.
-WaitKey next_wait_key(bool reply_under_way, bool from_terminal, std::string_view where) {
+WaitKey next_wait_key(Console& console, bool reply_under_way, std::string_view where) {
+  const bool from_terminal = console_input_is_terminal(console.streams);
   for (;;) {
-    const InputByte byte = read_input_byte(0, where);
+    const InputByte byte = read_input_byte(console.streams, 0, where);
     if (byte.kind == InputByteKind::end) {
       if (reply_under_way) return {WaitKeyKind::enter, ""};
       throw EndOfInput{};
     }
     WaitKey key = byte.kind == InputByteKind::byte
-                      ? key_from_input(byte.value, from_terminal, where)
-                      : key_from_display(poll_display_key(display_poll_ms), where);
+                      ? key_from_input(console.streams, byte.value, from_terminal, where)
+                      : key_from_display(poll_display_key(console.display, display_poll_ms), where);
     if (key.kind != WaitKeyKind::none) return key;
   }
 }
@@ -121,12 +123,12 @@ std::string read_reply_on_graphics_screen(Console& console, std::string_view sho
                                           std::string_view where) {
   put_screen_text(console, shown_prompt);
   flush_console_output();  // the console text before the chart is out before the chart waits
-  show_screen_for_wait(console.screen);
-  RawKeyMode raw_keys;
+  show_screen_for_wait(console.display, console.screen);
+  RawKeyMode raw_keys(console.streams);
   std::string reply;
   std::size_t characters = 0;  // in the reply
   for (;;) {
-    const WaitKey key = next_wait_key(!reply.empty(), console_input_is_terminal(), where);
+    const WaitKey key = next_wait_key(console, !reply.empty(), where);
     if (key.kind == WaitKeyKind::enter) return reply;
     if (key.kind == WaitKeyKind::character && characters < longest_reply) {
       reply += key.text;
@@ -136,7 +138,7 @@ std::string read_reply_on_graphics_screen(Console& console, std::string_view sho
       reply.erase(first_characters(reply, --characters).size());
       rub_out_screen_character(console);
     }
-    show_screen(console.screen);
+    show_screen(console.display, console.screen);
   }
 }
 
@@ -144,17 +146,17 @@ std::string read_reply_on_graphics_screen(Console& console, std::string_view sho
 // echoed after the prompt as the screen would show it.
 std::string read_reply_on_text_screen(Console& console, std::string_view shown_prompt,
                                       const AskOptions& options, std::string_view where) {
-  if (console_is_interactive()) {
-    note_console_line(true);
-    const std::optional<std::string> line = edit_reply_line(shown_prompt, where);
+  if (console_is_interactive(console.streams)) {
+    note_console_line(console.streams, true);
+    const std::optional<std::string> line = edit_reply_line(console.line_editor, console.streams, shown_prompt, where);
     if (!line) throw EndOfInput{};
-    note_console_line(false);
+    note_console_line(console.streams, false);
     const std::string reply = kept_reply(*line);
     note_terminal_echo(console, std::string(shown_prompt) + *line, !options.no_new_line);
     return reply;
   }
   put_screen_text(console, shown_prompt);
-  const std::optional<std::string> line = read_input_line(where);
+  const std::optional<std::string> line = read_input_line(console.streams, where);
   if (!line) throw EndOfInput{};
   const std::string reply = kept_reply(*line);
   put_screen_text(console, reply);
@@ -177,7 +179,7 @@ void echo_given_reply(Console& console, std::string_view shown_prompt, std::stri
                       const AskOptions& options) {
   put_screen_text(console, shown_prompt);
   put_screen_text(console, reply);
-  if (console.screen.mode != ScreenMode::text) show_screen(console.screen);
+  if (console.screen.mode != ScreenMode::text) show_screen(console.display, console.screen);
   if (!options.no_new_line) end_screen_line(console);
 }
 
@@ -218,13 +220,14 @@ std::string ask_text(Console& console, QuestionId id) { return ask(console, id).
 
 float ask_number(Console& console, QuestionId id) { return ask(console, id).front().number; }
 
-void wait_for_key() {
+void wait_for_key(Console& console) {
+  ConsoleStreams& streams = console.streams;
   const std::string_view where = "waiting for a key";
-  RawKeyMode raw_keys;
-  const InputByte key = read_input_byte(-1, where);
+  RawKeyMode raw_keys(streams);
+  const InputByte key = read_input_byte(streams, -1, where);
   if (key.kind == InputByteKind::end) throw EndOfInput{};
   if (raw_keys.active) {  // the other bytes of the same key press
-    while (read_input_byte(key_sequence_ms, where).kind == InputByteKind::byte) {
+    while (read_input_byte(streams, key_sequence_ms, where).kind == InputByteKind::byte) {
     }
   }
 }

@@ -22,4 +22,4 @@ std::string ask_text(Console& console, QuestionId id);  // a question of one tex
 float ask_number(Console& console, QuestionId id);      // a question of one number item
 
 // Waits for one key press ("Hit any key to return to system").
-void wait_for_key();
+void wait_for_key(Console& console);

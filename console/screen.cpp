@@ -37,7 +37,7 @@ void next_row(GraphicsSurface& surface) {
 
 void change_screen_mode(Console& console, ScreenMode mode) {
   set_screen_mode(console.screen, mode);
-  show_screen(console.screen);
+  show_screen(console.display, console.screen);
 }
 
 // Whether the text is all ASCII: one byte a character.
@@ -53,7 +53,7 @@ void put_screen_text(Console& console, std::string_view text) {
   // The common case, a text that fits on the row, goes out as it is.
   if (text_mode && surface.text_column + static_cast<int>(text.size()) <= console_columns + 1 &&
       is_ascii(text)) {
-    write_console_bytes(text);
+    write_console_bytes(console.streams, text);
     surface.text_column += static_cast<int>(text.size());
     return;
   }
@@ -72,14 +72,14 @@ void put_screen_text(Console& console, std::string_view text) {
       draw_cell_character(surface, surface.text_row, surface.text_column, code_point_of(character));
     ++surface.text_column;
   }
-  if (text_mode) write_console_bytes(output);
+  if (text_mode) write_console_bytes(console.streams, output);
 }
 
 void end_screen_line(Console& console) {
   GraphicsSurface& surface = console.screen;
   if (surface.mode == ScreenMode::text) {
     check_interrupt("writing to the console");
-    write_console_bytes("\n");
+    write_console_bytes(console.streams, "\n");
   }
   next_row(surface);
 }
@@ -95,7 +95,7 @@ void note_terminal_echo(Console& console, std::string_view shown, bool line_ende
     return;
   }
   // The terminal has ended the line: go back up to where the echo stopped.
-  write_console_bytes("\x1b[A\x1b[" + std::to_string(surface.text_column) + "G");
+  write_console_bytes(console.streams, "\x1b[A\x1b[" + std::to_string(surface.text_column) + "G");
 }
 
 void rub_out_screen_character(Console& console) {

@@ -35,13 +35,13 @@ void write_console_item(Console& console, std::string_view text, ItemEnding endi
 
 }  // namespace
 
-void write_file_text(int channel, std::string_view text, ItemEnding ending) {
-  write_channel_bytes(channel, text);
+void write_file_text(FileChannels& files, int channel, std::string_view text, ItemEnding ending) {
+  write_channel_bytes(files, channel, text);
   if (ending == ItemEnding::new_line) {
-    write_channel_bytes(channel, file_line_end);
+    write_channel_bytes(files, channel, file_line_end);
   } else if (ending == ItemEnding::next_zone) {
-    const int blanks = blanks_to_next_zone(channel_column(channel));
-    write_channel_bytes(channel, std::string(static_cast<std::size_t>(blanks), ' '));
+    const int blanks = blanks_to_next_zone(channel_column(files, channel));
+    write_channel_bytes(files, channel, std::string(static_cast<std::size_t>(blanks), ' '));
   }
 }
 
@@ -49,7 +49,7 @@ void write_text(Console& console, int channel, std::string_view text, ItemEnding
   if (channel == console_channel)
     write_console_item(console, text, ending);
   else
-    write_file_text(channel, text, ending);
+    write_file_text(console.files, channel, text, ending);
 }
 
 void write_line(Console& console, std::string_view text) {
@@ -65,15 +65,16 @@ void write_number_field(Console& console, int channel, float x, std::string_view
   if (channel == console_channel)
     put_screen_text(console, field);
   else
-    write_channel_bytes(channel, field);
+    write_channel_bytes(console.files, channel, field);
 }
 
 void clear_text_screen(Console& console) {
   GraphicsSurface& surface = console.screen;
   if (surface.mode == ScreenMode::text) {
     check_interrupt("clearing the screen");
-    write_console_bytes(console_output_is_terminal() ? terminal_clear : form_feed);
-    note_console_line(false);
+    write_console_bytes(console.streams,
+                        console_output_is_terminal(console.streams) ? terminal_clear : form_feed);
+    note_console_line(console.streams, false);
   } else {
     clear_graphics_screen(surface);
   }

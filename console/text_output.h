@@ -18,7 +18,7 @@ void write_number(Console& console, int channel, float x, ItemEnding ending);
 // write_text() of the text on the console, then the end of its line.
 void write_line(Console& console, std::string_view text);
 // The same for a file channel alone, which needs no console.
-void write_file_text(int channel, std::string_view text, ItemEnding ending);
+void write_file_text(FileChannels& files, int channel, std::string_view text, ItemEnding ending);
 // field_number_text() of x with no fit check and no ending.
 void write_number_field(Console& console, int channel, float x, std::string_view pattern);
 

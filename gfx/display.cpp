@@ -17,27 +17,9 @@ using Clock = std::chrono::steady_clock;
 // While the chart is drawn the window is brought up to date at most this often.
 constexpr auto drawing_frame_interval = std::chrono::milliseconds(16);
 
-enum class ShownOn { none, window, terminal };
-
-struct DisplayState {
-  DisplaySettings settings;
-  std::string title;
-  bool open = false;         // a graphics screen is being shown
-  bool waiting = false;      // the wait for the user has begun on it
-  ShownOn shown_on = ShownOn::none;
-  TerminalPictureKind picture = TerminalPictureKind::text;
-  Clock::time_point last_presented;
-  bool window_failed = false;  // SDL could not open a window: not tried again
-};
-
-DisplayState& display_state() {
-  static DisplayState state;
-  return state;
-}
-
 // "Kestavo: SUN.TWI - Enter to continue": the file charted and how the wait goes on.
-std::string window_title() {
-  const std::string& title = display_state().title;
+std::string window_title(const Display& display) {
+  const std::string& title = display.title;
   return (title.empty() ? "Kestavo" : "Kestavo: " + title) + " - " + std::string(wait_hint);
 }
 
@@ -50,115 +32,111 @@ bool desktop_reachable() {
 }
 
 // Opens the window unless SDL failed to before; says why on standard error, once, when asked.
-bool try_window(bool report_failure) {
-  DisplayState& state = display_state();
+bool try_window(Display& display, bool report_failure) {
   std::string error = "no graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set";
   if (desktop_reachable()) {
-    if (state.window_failed) return false;
-    if (open_screen_window(window_title(), error)) return true;
-    state.window_failed = true;
+    if (display.window_failed) return false;
+    if (open_screen_window(display.window, window_title(display), error)) return true;
+    display.window_failed = true;
   }
-  static bool reported = false;
-  if (report_failure && !reported) std::cerr << "kestavo: cannot open a window: " << error << "\n";
-  reported = reported || report_failure;
+  if (report_failure && !display.window_failure_told)
+    std::cerr << "kestavo: cannot open a window: " << error << "\n";
+  display.window_failure_told = display.window_failure_told || report_failure;
   return false;
 }
 
 ShownOn terminal_or_none() { return output_is_terminal() ? ShownOn::terminal : ShownOn::none; }
 
-ShownOn choose_display() {
-  switch (display_state().settings.choice) {
+ShownOn choose_display(Display& display) {
+  switch (display.settings.choice) {
     case DisplayChoice::automatic:
-      if (try_window(false)) return ShownOn::window;
+      if (try_window(display, false)) return ShownOn::window;
       return terminal_or_none();
     case DisplayChoice::window:
-      if (try_window(true)) return ShownOn::window;
+      if (try_window(display, true)) return ShownOn::window;
       return terminal_or_none();
-    case DisplayChoice::terminal: {
-      static bool reported = false;
-      if (!output_is_terminal() && !reported) {
+    case DisplayChoice::terminal:
+      if (!output_is_terminal() && !display.no_terminal_told) {
         std::cerr << "kestavo: standard output is not a terminal: the chart is not shown\n";
-        reported = true;
+        display.no_terminal_told = true;
       }
       return terminal_or_none();
-    }
     case DisplayChoice::none: return ShownOn::none;
   }
   return ShownOn::none;
 }
 
-void open_display() {
-  DisplayState& state = display_state();
-  state.shown_on = choose_display();
-  if (state.shown_on == ShownOn::terminal) {
-    state.picture = picture_kind_for(terminal_abilities());
-    begin_terminal_picture();
+void open_display(Display& display) {
+  display.shown_on = choose_display(display);
+  if (display.shown_on == ShownOn::terminal) {
+    display.picture = picture_kind_for(terminal_abilities(display.terminal.output));
+    begin_terminal_picture(display.terminal);
   }
-  state.open = true;
-  state.waiting = false;
-  state.last_presented = Clock::time_point{};
+  display.open = true;
+  display.waiting = false;
+  display.last_presented = Clock::time_point{};
 }
 
-void close_display() {
-  DisplayState& state = display_state();
-  if (!state.open) return;
-  if (state.shown_on == ShownOn::window) close_screen_window();
-  if (state.shown_on == ShownOn::terminal) end_terminal_picture(state.picture);
-  state.open = false;
-  state.waiting = false;
-  state.shown_on = ShownOn::none;
+void close_display(Display& display) {
+  if (!display.open) return;
+  if (display.shown_on == ShownOn::window) close_screen_window(display.window);
+  if (display.shown_on == ShownOn::terminal) end_terminal_picture(display.terminal, display.picture);
+  display.open = false;
+  display.waiting = false;
+  display.shown_on = ShownOn::none;
 }
 
-void present(const GraphicsSurface& surface) {
-  DisplayState& state = display_state();
-  if (state.shown_on == ShownOn::window) present_in_window(surface);
-  if (state.shown_on == ShownOn::terminal) show_terminal_picture(surface, state.picture);
-  state.last_presented = Clock::now();
+void present(Display& display, const GraphicsSurface& surface) {
+  if (display.shown_on == ShownOn::window) present_in_window(display.window, surface);
+  if (display.shown_on == ShownOn::terminal)
+    show_terminal_picture(display.terminal, surface, display.picture);
+  display.last_presented = Clock::now();
 }
 
 }  // namespace
 
-void configure_display(const DisplaySettings& settings) { display_state().settings = settings; }
+Display::~Display() { close_display(*this); }
 
-const DisplaySettings& display_settings() { return display_state().settings; }
-
-void set_display_title(const std::string& title) {
-  display_state().title = title;
-  set_window_title(window_title());
+void configure_display(Display& display, const DisplaySettings& settings) {
+  display.settings = settings;
 }
 
-void show_screen(const GraphicsSurface& surface) {
-  DisplayState& state = display_state();
+void set_display_title(Display& display, const std::string& title) {
+  display.title = title;
+  set_window_title(display.window.window, window_title(display));
+}
+
+void show_screen(Display& display, const GraphicsSurface& surface) {
   if (surface.mode == ScreenMode::text) {
-    close_display();
+    close_display(display);
     return;
   }
-  const bool opening = !state.open;
-  if (opening) open_display();
-  switch (state.shown_on) {
+  const bool opening = !display.open;
+  if (opening) open_display(display);
+  switch (display.shown_on) {
     case ShownOn::window:
-      tend_screen_window();
-      if (opening || state.waiting || Clock::now() - state.last_presented >= drawing_frame_interval)
-        present(surface);
+      tend_screen_window(display.window);
+      if (opening || display.waiting ||
+          Clock::now() - display.last_presented >= drawing_frame_interval)
+        present(display, surface);
       break;
     case ShownOn::terminal:
       // A terminal image is sent whole each time: it is drawn once the chart stands.
-      if (state.waiting) present(surface);
+      if (display.waiting) present(display, surface);
       break;
     case ShownOn::none: break;
   }
 }
 
-void show_screen_for_wait(const GraphicsSurface& surface) {
+void show_screen_for_wait(Display& display, const GraphicsSurface& surface) {
   if (surface.mode == ScreenMode::text) return;
-  DisplayState& state = display_state();
-  if (!state.open) open_display();
-  state.waiting = true;
-  present(surface);
+  if (!display.open) open_display(display);
+  display.waiting = true;
+  present(display, surface);
 }
 
-DisplayKey poll_display_key(int timeout_ms) {
-  if (window_is_open()) return screen_window_key(timeout_ms);
+DisplayKey poll_display_key(Display& display, int timeout_ms) {
+  if (window_is_open(display.window.window)) return screen_window_key(display.window, timeout_ms);
   pollfd input{STDIN_FILENO, POLLIN, 0};
   poll(&input, 1, timeout_ms);
   return {};

@@ -18,19 +18,6 @@ constexpr int kitty_image_id = 1964;        // the one image this program places
 constexpr int default_sixel_colours = 256;  // colour registers, when the terminal does not say
 constexpr int most_sixel_colours = 256;     // the most an image of one byte a pixel uses
 
-struct ShownPicture {
-  ScreenMode mode = ScreenMode::text;
-  std::vector<std::uint8_t> pixels;
-  int background = 0;
-  TerminalGrid grid;
-};
-
-// What the terminal shows now.
-std::optional<ShownPicture>& shown_picture() {
-  static std::optional<ShownPicture> shown;
-  return shown;
-}
-
 int sixel_colours(const TerminalAbilities& abilities) {
   if (abilities.colour_registers <= 0) return default_sixel_colours;
   return std::min(abilities.colour_registers, most_sixel_colours);
@@ -42,8 +29,7 @@ PictureStyle picture_style() {
 
 // The picture over every row but the last, which says how the wait goes on.
 std::string picture_text(const GraphicsSurface& surface, TerminalPictureKind kind,
-                         const TerminalGrid& grid) {
-  const TerminalAbilities abilities = terminal_abilities();
+                         const TerminalGrid& grid, const TerminalAbilities& abilities) {
   const ImageLimit sixel_limit{abilities.sixel_width, abilities.sixel_height};
   const ImageRect rect =
       terminal_image_rect(grid, kind == TerminalPictureKind::sixel ? sixel_limit : ImageLimit{});
@@ -71,26 +57,28 @@ TerminalPictureKind picture_kind_for(const TerminalAbilities& abilities) {
   return TerminalPictureKind::text;
 }
 
-void begin_terminal_picture() {
-  shown_picture().reset();
+void begin_terminal_picture(TerminalScreen& screen) {
+  screen.shown.reset();
   begin_terminal_screen();
 }
 
-void show_terminal_picture(const GraphicsSurface& surface, TerminalPictureKind kind) {
-  std::optional<ShownPicture>& shown = shown_picture();
-  ShownPicture picture{surface.mode, surface.pixels, surface.background, output_grid()};
+void show_terminal_picture(TerminalScreen& screen, const GraphicsSurface& surface,
+                           TerminalPictureKind kind) {
+  std::optional<ShownPicture>& shown = screen.shown;
+  ShownPicture picture{surface.mode, surface.pixels, surface.background,
+                       output_grid(screen.output)};
   const bool resized = shown && (shown->grid.columns != picture.grid.columns ||
                                  shown->grid.rows != picture.grid.rows);
   if (shown && !resized && shown->mode == picture.mode &&
       shown->background == picture.background && shown->pixels == picture.pixels)
     return;
   std::string text = resized ? "\x1b[0m\x1b[H\x1b[2J" : "";
-  text += picture_text(surface, kind, picture.grid);
+  text += picture_text(surface, kind, picture.grid, terminal_abilities(screen.output));
   write_to_output(text);
   shown = std::move(picture);
 }
 
-void end_terminal_picture(TerminalPictureKind kind) {
-  shown_picture().reset();
+void end_terminal_picture(TerminalScreen& screen, TerminalPictureKind kind) {
+  screen.shown.reset();
   end_terminal_screen(kind == TerminalPictureKind::kitty ? kitty_delete_text(kitty_image_id) : "");
 }

@@ -12,23 +12,13 @@ namespace {
 
 constexpr int key_wait_slice_ms = 10;  // how often standard input is looked at meanwhile
 
-struct ScreenWindowState {
-  GraphicsSurface shown;     // the screen last presented
-  bool close_asked = false;  // the desktop asked to close the window
-};
-
-ScreenWindowState& screen_window_state() {
-  static ScreenWindowState state;
-  return state;
-}
-
-void paint_shown_screen() {
-  const GraphicsSurface& shown = screen_window_state().shown;
-  const PixelSize size = window_size();
+void paint_shown_screen(const ScreenWindow& screen) {
+  const GraphicsSurface& shown = screen.shown;
+  const PixelSize size = window_size(screen.window);
   const ImageRect rect = screen_rect_in(size.width, size.height);
   RgbImage scaled;
   if (shown.width > 0 && rect.width > 0) scaled = scale_surface(shown, rect.width, rect.height);
-  paint_window(scaled, rect.x, rect.y);
+  paint_window(screen.window, scaled, rect.x, rect.y);
 }
 
 bool input_waiting(int timeout_ms) {
@@ -38,38 +28,39 @@ bool input_waiting(int timeout_ms) {
 
 }  // namespace
 
-bool open_screen_window(const std::string& title, std::string& error) {
-  if (window_is_open()) return true;
-  if (!start_window_system(error)) return false;
-  const PixelSize desktop = usable_desktop_area();
+bool open_screen_window(ScreenWindow& screen, const std::string& title, std::string& error) {
+  if (window_is_open(screen.window)) return true;
+  if (!start_window_system(screen.window, error)) return false;
+  const PixelSize desktop = usable_desktop_area(screen.window);
   const int scale = whole_scale_in(desktop.width, desktop.height);
-  if (!open_window(title, {screen_width_shown * scale, screen_height_shown * scale}, error))
+  if (!open_window(screen.window, title, {screen_width_shown * scale, screen_height_shown * scale},
+                   error))
     return false;
-  screen_window_state() = {};
+  screen.shown = {};
+  screen.close_asked = false;
   return true;
 }
 
-void present_in_window(const GraphicsSurface& surface) {
-  if (!window_is_open()) return;
-  screen_window_state().shown = surface;
-  paint_shown_screen();
+void present_in_window(ScreenWindow& screen, const GraphicsSurface& surface) {
+  if (!window_is_open(screen.window)) return;
+  screen.shown = surface;
+  paint_shown_screen(screen);
 }
 
-void tend_screen_window() {
-  const WindowEvents events = take_window_requests();
-  if (events.close_asked) screen_window_state().close_asked = true;
-  if (events.repaint) paint_shown_screen();
+void tend_screen_window(ScreenWindow& screen) {
+  const WindowEvents events = take_window_requests(screen.window);
+  if (events.close_asked) screen.close_asked = true;
+  if (events.repaint) paint_shown_screen(screen);
 }
 
-DisplayKey screen_window_key(int timeout_ms) {
-  ScreenWindowState& state = screen_window_state();
+DisplayKey screen_window_key(ScreenWindow& screen, int timeout_ms) {
   using clock = std::chrono::steady_clock;
   const auto deadline = clock::now() + std::chrono::milliseconds(std::max(timeout_ms, 0));
-  while (window_is_open()) {
-    WindowEvents events = take_window_key();
-    if (events.repaint) paint_shown_screen();
-    if (events.key.kind == DisplayKeyKind::none && state.close_asked) {
-      state.close_asked = false;
+  while (window_is_open(screen.window)) {
+    WindowEvents events = take_window_key(screen.window);
+    if (events.repaint) paint_shown_screen(screen);
+    if (events.key.kind == DisplayKeyKind::none && screen.close_asked) {
+      screen.close_asked = false;
       events.key.kind = DisplayKeyKind::closed;
     }
     if (events.key.kind != DisplayKeyKind::none) return events.key;
@@ -81,7 +72,8 @@ DisplayKey screen_window_key(int timeout_ms) {
   return {};
 }
 
-void close_screen_window() {
-  close_window();
-  screen_window_state() = {};
+void close_screen_window(ScreenWindow& screen) {
+  close_window(screen.window);
+  screen.shown = {};
+  screen.close_asked = false;
 }

@@ -1,6 +1,5 @@
 #include "platform/line_editor.h"
 
-#include <cstdlib>
 #include <cwchar>
 #include <iostream>
 #include <optional>
@@ -24,20 +23,14 @@ constexpr const char* key_bindings[][2] = {
     {"\033[1;5C", "em-next-word"},
 };
 
-struct LineEditor {
-  EditLine* editor = nullptr;
-  History* history = nullptr;
-  std::string prompt;
-  std::optional<KeyboardInterrupt> interrupt;  // what ended the last line: Ctrl-C or a signal
-  bool said_plain = false;  // standard error has been told that libedit cannot be loaded
-};
-
-LineEditor& line_editor() {
-  static LineEditor state;
-  return state;
+// The line editor that the editor's callbacks serve, kept as its client data.
+LineEditor& line_editor_of(EditLine* editor) {
+  void* data = nullptr;
+  libedit().functions->get_editor.call(editor, EL_CLIENTDATA, &data);
+  return *static_cast<LineEditor*>(data);
 }
 
-char* current_prompt(EditLine*) { return line_editor().prompt.data(); }
+char* current_prompt(EditLine* editor) { return line_editor_of(editor).prompt.data(); }
 
 // Reads one character for the editor; -1 when the keyboard interrupt arrives, 0 at the end.
 // Exceptions must not pass through the editor's C code, so the interrupt is noted instead.
@@ -47,9 +40,9 @@ int read_editor_character(EditLine* editor, wchar_t* character) {
   for (;;) {
     InputByte byte;
     try {
-      byte = read_input_byte_or_continued("");
+      byte = read_input_byte_or_continued(*line_editor_of(editor).streams, "");
     } catch (const KeyboardInterrupt& interrupt) {
-      line_editor().interrupt = interrupt;
+      line_editor_of(editor).interrupt = interrupt;
       return -1;  // el_gets() gives up; the caller raises the interrupt again
     }
     if (byte.kind == InputByteKind::none) {
@@ -65,52 +58,50 @@ int read_editor_character(EditLine* editor, wchar_t* character) {
   }
 }
 
-void end_line_editor() {
-  LineEditor& state = line_editor();
-  const LibEdit& edit = *libedit().functions;
-  if (state.editor != nullptr) edit.end_editor.call(state.editor);
-  if (state.history != nullptr) edit.end_history.call(state.history);
-  state = {};
-}
-
-EditLine* started_editor(const LibEdit& edit) {
-  LineEditor& state = line_editor();
+EditLine* started_editor(LineEditor& state, const LibEdit& edit) {
   if (state.editor != nullptr) return state.editor;
   state.editor = edit.start_editor.call("kestavo", stdin, stdout, stderr);
-  state.history = edit.start_history.call();
+  state.past_replies = edit.start_history.call();
   HistEvent event;
-  edit.use_history.call(state.history, &event, H_SETSIZE, remembered_replies);
+  edit.use_history.call(state.past_replies, &event, H_SETSIZE, remembered_replies);
+  edit.set_editor.call(state.editor, EL_CLIENTDATA, static_cast<void*>(&state));
   edit.set_editor.call(state.editor, EL_EDITOR, "emacs");
   edit.set_editor.call(state.editor, EL_PROMPT, current_prompt);
-  edit.set_editor.call(state.editor, EL_HIST, edit.use_history.call, state.history);
+  edit.set_editor.call(state.editor, EL_HIST, edit.use_history.call, state.past_replies);
   edit.set_editor.call(state.editor, EL_GETCFN, read_editor_character);
   for (const auto& [keys, command] : key_bindings)
     edit.set_editor.call(state.editor, EL_BIND, keys, command, nullptr);
-  std::atexit(end_line_editor);
   return state.editor;
 }
 
 // Without libedit the prompt is written and the line read as from a script; the terminal
 // itself echoes it and lets it be rubbed out. Standard error is told why, once.
-std::optional<std::string> read_plain_reply_line(std::string_view prompt, std::string_view where,
-                                                 const std::string& why) {
-  LineEditor& state = line_editor();
+std::optional<std::string> read_plain_reply_line(LineEditor& state, std::string_view prompt,
+                                                 std::string_view where, const std::string& why) {
   if (!state.said_plain)
     std::cerr << "kestavo: cannot load the line editor (" << why
               << "); replies are read as plain lines\n";
   state.said_plain = true;
-  write_console_bytes(prompt);
-  return read_input_line(where);
+  write_console_bytes(*state.streams, prompt);
+  return read_input_line(*state.streams, where);
 }
 
 }  // namespace
 
-std::optional<std::string> edit_reply_line(std::string_view prompt, std::string_view where) {
+LineEditor::~LineEditor() {
+  if (editor == nullptr) return;  // never started: libedit may not even be loaded
+  const LibEdit& edit = *libedit().functions;
+  edit.end_editor.call(editor);
+  edit.end_history.call(past_replies);
+}
+
+std::optional<std::string> edit_reply_line(LineEditor& state, ConsoleStreams& streams,
+                                           std::string_view prompt, std::string_view where) {
+  state.streams = &streams;
   const LoadedFunctions<LibEdit>& loaded = libedit();
-  if (!loaded.functions) return read_plain_reply_line(prompt, where, loaded.error);
+  if (!loaded.functions) return read_plain_reply_line(state, prompt, where, loaded.error);
   const LibEdit& edit = *loaded.functions;
-  EditLine* editor = started_editor(edit);
-  LineEditor& state = line_editor();
+  EditLine* editor = started_editor(state, edit);
   state.prompt = prompt;
   state.interrupt.reset();
   int count = 0;
@@ -127,7 +118,7 @@ std::optional<std::string> edit_reply_line(std::string_view prompt, std::string_
   if (!reply.empty() && reply.back() == '\n') reply.pop_back();
   if (!reply.empty()) {
     HistEvent event;
-    edit.use_history.call(state.history, &event, H_ENTER, reply.c_str());
+    edit.use_history.call(state.past_replies, &event, H_ENTER, reply.c_str());
   }
   return reply;
 }

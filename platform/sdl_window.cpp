@@ -6,16 +6,6 @@ namespace {
 
 constexpr int reason_bytes = 512;  // room for SDL's reason a window did not open
 
-struct WindowState {
-  const WindowModule* module = nullptr;  // set once the window system has started
-  bool open = false;
-};
-
-WindowState& window_state() {
-  static WindowState state;
-  return state;
-}
-
 DisplayKey key_of(const WindowEvent& event) {
   switch (event.kind) {
     case window_event_enter: return {DisplayKeyKind::enter, {}};
@@ -39,9 +29,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
-bool start_window_system(std::string& error) {
-  WindowState& state = window_state();
-  if (state.module != nullptr) return true;
+bool start_window_system(Window& window, std::string& error) {
+  if (window.module != nullptr) return true;
   const WindowModule* module = window_module(error);
   if (module == nullptr) return false;
   char reason[reason_bytes] = "";
@@ -49,71 +38,67 @@ bool start_window_system(std::string& error) {
     error = reason;
     return false;
   }
-  state.module = module;
+  window.module = module;
   return true;
 }
 
-PixelSize usable_desktop_area() {
+PixelSize usable_desktop_area(const Window& window) {
   PixelSize area;
-  if (window_state().module != nullptr)
-    window_state().module->usable_area(&area.width, &area.height);
+  if (window.module != nullptr)
+    window.module->usable_area(&area.width, &area.height);
   return area;
 }
 
-bool open_window(const std::string& title, PixelSize size, std::string& error) {
-  WindowState& state = window_state();
-  if (state.open) return true;
-  if (!start_window_system(error)) return false;
+bool open_window(Window& window, const std::string& title, PixelSize size, std::string& error) {
+  if (window.handle != nullptr) return true;
+  if (!start_window_system(window, error)) return false;
   char reason[reason_bytes] = "";
-  if (state.module->open(title.c_str(), size.width, size.height, reason, reason_bytes) != 0) {
-    error = reason;
-    return false;
-  }
-  state.open = true;
-  return true;
+  window.handle = window.module->open(title.c_str(), size.width, size.height, reason, reason_bytes);
+  if (window.handle == nullptr) error = reason;
+  return window.handle != nullptr;
 }
 
-bool window_is_open() { return window_state().open; }
+bool window_is_open(const Window& window) { return window.handle != nullptr; }
 
-void set_window_title(const std::string& title) {
-  if (window_is_open()) window_state().module->set_title(title.c_str());
+void set_window_title(const Window& window, const std::string& title) {
+  if (window_is_open(window)) window.module->set_title(window.handle, title.c_str());
 }
 
-PixelSize window_size() {
+PixelSize window_size(const Window& window) {
   PixelSize size;
-  if (window_is_open()) window_state().module->size(&size.width, &size.height);
+  if (window_is_open(window)) window.module->size(window.handle, &size.width, &size.height);
   return size;
 }
 
-void paint_window(const RgbImage& image, int x, int y) {
-  if (window_is_open()) window_state().module->paint(image.rgb.data(), image.width, image.height, x, y);
+void paint_window(const Window& window, const RgbImage& image, int x, int y) {
+  if (window_is_open(window))
+    window.module->paint(window.handle, image.rgb.data(), image.width, image.height, x, y);
 }
 
-WindowEvents take_window_requests() {
+WindowEvents take_window_requests(const Window& window) {
   WindowEvents events;
-  if (!window_is_open()) return events;
+  if (!window_is_open(window)) return events;
   WindowEvent event;
-  while (window_state().module->next_event(1, &event)) {
+  while (window.module->next_event(1, &event)) {
     if (event.kind == window_event_repaint) events.repaint = true;
     if (event.kind == window_event_close) events.close_asked = true;
   }
   return events;
 }
 
-WindowEvents take_window_key() {
+WindowEvents take_window_key(const Window& window) {
   WindowEvents events;
-  if (!window_is_open()) return events;
+  if (!window_is_open(window)) return events;
   WindowEvent event;
-  while (events.key.kind == DisplayKeyKind::none && window_state().module->next_event(0, &event)) {
+  while (events.key.kind == DisplayKeyKind::none && window.module->next_event(0, &event)) {
     if (event.kind == window_event_repaint) events.repaint = true;
     else events.key = key_of(event);
   }
   return events;
 }
 
-void close_window() {
-  WindowState& state = window_state();
-  if (!state.open) return;
-  state.module->close();
-  state.open = false;
+void close_window(Window& window) {
+  if (!window_is_open(window)) return;
+  window.module->close(window.handle);
+  window.handle = nullptr;
 }

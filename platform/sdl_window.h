@@ -17,19 +17,27 @@ struct PixelSize {
   int height = 0;
 };
 
+struct WindowModule;
+struct KestavoWindow;
+// The window, as the display that owns it holds it.
+struct Window {
+  const WindowModule* module = nullptr;  // set once the window system has started
+  KestavoWindow* handle = nullptr;       // the module's window while it is open
+};
+
 // Loads the window module and starts SDL's video; false (with the reason in error) when the
 // module cannot be loaded or no graphical desktop can be reached.
-bool start_window_system(std::string& error);
+bool start_window_system(Window& window, std::string& error);
 // The desktop's usable area, pixels; 0 by 0 when SDL cannot tell. After start_window_system().
-PixelSize usable_desktop_area();
+PixelSize usable_desktop_area(const Window& window);
 // Opens the window with a drawing area of the size; false (with SDL's reason) when it cannot.
-bool open_window(const std::string& title, PixelSize size, std::string& error);
-bool window_is_open();
-void set_window_title(const std::string& title);
+bool open_window(Window& window, const std::string& title, PixelSize size, std::string& error);
+bool window_is_open(const Window& window);
+void set_window_title(const Window& window, const std::string& title);
 // The window's drawing area now; 0 by 0 without a window.
-PixelSize window_size();
+PixelSize window_size(const Window& window);
 // Paints the drawing area black with the image's top left corner at (x, y).
-void paint_window(const RgbImage& image, int x, int y);
+void paint_window(const Window& window, const RgbImage& image, int x, int y);
 
 struct WindowEvents {
   bool repaint = false;      // the desktop asked for the window to be drawn again
@@ -37,7 +45,7 @@ struct WindowEvents {
   DisplayKey key;            // the first key typed, or none
 };
 // What the desktop asked of the window meanwhile (resizing, exposing, closing); keys stay queued.
-WindowEvents take_window_requests();
+WindowEvents take_window_requests(const Window& window);
 // The queued events up to and with the first key.
-WindowEvents take_window_key();
-void close_window();
+WindowEvents take_window_key(const Window& window);
+void close_window(Window& window);

@@ -2,7 +2,8 @@
 
 const LoadedFunctions<LibEdit>& libedit() {
   static const LoadedFunctions<LibEdit> loaded = library_functions<LibEdit>(
-      "libedit.so.2", &LibEdit::start_editor, &LibEdit::set_editor, &LibEdit::read_line,
+      "libedit.so.2", &LibEdit::start_editor, &LibEdit::set_editor, &LibEdit::get_editor,
+      &LibEdit::read_line,
       &LibEdit::end_editor, &LibEdit::start_history, &LibEdit::use_history, &LibEdit::end_history);
   return loaded;
 }

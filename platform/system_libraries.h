@@ -11,6 +11,7 @@
 struct LibEdit {
   LibraryFunction<decltype(&el_init)> start_editor{"el_init"};
   LibraryFunction<decltype(&el_set)> set_editor{"el_set"};
+  LibraryFunction<decltype(&el_get)> get_editor{"el_get"};
   LibraryFunction<decltype(&el_gets)> read_line{"el_gets"};
   LibraryFunction<decltype(&el_end)> end_editor{"el_end"};
   LibraryFunction<decltype(&history_init)> start_history{"history_init"};

@@ -15,21 +15,6 @@
 
 namespace {
 
-struct ConsoleStreams {
-  bool input_terminal = false;
-  bool output_terminal = false;
-  bool line_open = false;     // the last character written was not a line end or a form feed
-  std::string pending_input;  // read from standard input; delivered up to read_position
-  std::size_t read_position = 0;
-  bool input_ended = false;
-  termios saved_terminal{};   // the terminal's settings outside the raw key mode
-};
-
-ConsoleStreams& streams() {
-  static ConsoleStreams state;
-  return state;
-}
-
 volatile sig_atomic_t interrupt_arrived = 0;
 volatile sig_atomic_t ending_signal = 0;  // SIGTERM or SIGHUP once one has arrived, else 0
 volatile sig_atomic_t continued = 0;      // SIGCONT has arrived since the last look
@@ -189,8 +174,7 @@ void drop_delivered_input(ConsoleStreams& state) {
 }
 
 // Reads what standard input has into pending_input; false at its end.
-bool fill_pending_input(std::string_view where) {
-  ConsoleStreams& state = streams();
+bool fill_pending_input(ConsoleStreams& state, std::string_view where) {
   if (state.input_ended) return false;
   char chunk[input_chunk];
   for (;;) {
@@ -209,8 +193,7 @@ bool fill_pending_input(std::string_view where) {
 
 }  // namespace
 
-void start_console() {
-  ConsoleStreams& state = streams();
+void start_console(ConsoleStreams& state) {
   state.input_terminal = isatty(STDIN_FILENO) == 1;
   state.output_terminal = isatty(STDOUT_FILENO) == 1;
   const char* locale = std::setlocale(LC_CTYPE, "");
@@ -239,9 +222,11 @@ void start_console() {
 
 void set_ending_signal_cleanup(void (*cleanup)()) { ending_cleanup = cleanup; }
 
-bool console_input_is_terminal() { return streams().input_terminal; }
-bool console_output_is_terminal() { return streams().output_terminal; }
-bool console_is_interactive() { return console_input_is_terminal() && console_output_is_terminal(); }
+bool console_input_is_terminal(const ConsoleStreams& streams) { return streams.input_terminal; }
+bool console_output_is_terminal(const ConsoleStreams& streams) { return streams.output_terminal; }
+bool console_is_interactive(const ConsoleStreams& streams) {
+  return streams.input_terminal && streams.output_terminal;
+}
 
 int arrived_ending_signal() { return ending_signal; }
 
@@ -252,9 +237,9 @@ void check_interrupt(std::string_view where) {
   throw KeyboardInterrupt{std::string(where)};
 }
 
-void write_console_bytes(std::string_view bytes) {
+void write_console_bytes(ConsoleStreams& streams, std::string_view bytes) {
   if (bytes.empty()) return;
-  const bool held = !streams().output_terminal && bytes.size() < output_block_size;
+  const bool held = !streams.output_terminal && bytes.size() < output_block_size;
   if (held && bytes.size() > output_block_size - static_cast<std::size_t>(output_used))
     flush_console_output();
   if (held) {
@@ -265,7 +250,7 @@ void write_console_bytes(std::string_view bytes) {
     if (const int error = send_to_output(bytes.data(), bytes.size())) fail_writing_console(error);
   }
   const char last = bytes.back();
-  streams().line_open = last != '\n' && last != '\f';
+  streams.line_open = last != '\n' && last != '\f';
 }
 
 void flush_console_output() {
@@ -285,12 +270,18 @@ bool write_output_directly(std::string_view bytes) {
 
 void note_cursor_hidden(bool hidden) { cursor_hidden = hidden ? 1 : 0; }
 
-bool console_line_open() { return streams().line_open; }
-void note_console_line(bool open) { streams().line_open = open; }
+bool console_line_open(const ConsoleStreams& streams) { return streams.line_open; }
+void note_console_line(ConsoleStreams& streams, bool open) { streams.line_open = open; }
 
-std::optional<std::string> read_input_line(std::string_view where) {
+ConsoleStreams::~ConsoleStreams() {
+  try {
+    flush_console_output();
+  } catch (...) {  // streams that end no longer report, nor take a Ctrl-C
+  }
+}
+
+std::optional<std::string> read_input_line(ConsoleStreams& state, std::string_view where) {
   flush_console_output();
-  ConsoleStreams& state = streams();
   drop_delivered_input(state);
   std::string line;
   for (;;) {
@@ -305,7 +296,7 @@ std::optional<std::string> read_input_line(std::string_view where) {
     const std::size_t room = longest_input_line - line.size();
     line.append(state.pending_input, 0, std::min(state.pending_input.size(), room));
     state.pending_input.clear();
-    if (wait_for_input(-1, where) != InputWait::ready || !fill_pending_input(where)) {
+    if (wait_for_input(-1, where) != InputWait::ready || !fill_pending_input(state, where)) {
       if (line.empty()) return std::nullopt;
       return line;  // a last line without "\n" still counts
     }
@@ -314,40 +305,38 @@ std::optional<std::string> read_input_line(std::string_view where) {
   return line;
 }
 
-void give_back_input(std::string_view bytes) {
-  ConsoleStreams& state = streams();
+void give_back_input(ConsoleStreams& state, std::string_view bytes) {
   drop_delivered_input(state);
   state.pending_input.insert(0, bytes);
 }
 
 namespace {
 
-InputByte next_input_byte(int timeout_ms, std::string_view where, bool until_continued) {
+InputByte next_input_byte(ConsoleStreams& state, int timeout_ms, std::string_view where,
+                          bool until_continued) {
   flush_console_output();
-  ConsoleStreams& state = streams();
   if (state.read_position == state.pending_input.size()) {
     if (state.input_ended) return {InputByteKind::end};
     if (wait_for_input(timeout_ms, where, until_continued) != InputWait::ready)
       return {InputByteKind::none};
-    if (!fill_pending_input(where)) return {InputByteKind::end};
+    if (!fill_pending_input(state, where)) return {InputByteKind::end};
   }
   return {InputByteKind::byte, static_cast<unsigned char>(state.pending_input[state.read_position++])};
 }
 
 }  // namespace
 
-InputByte read_input_byte(int timeout_ms, std::string_view where) {
-  return next_input_byte(timeout_ms, where, false);
+InputByte read_input_byte(ConsoleStreams& streams, int timeout_ms, std::string_view where) {
+  return next_input_byte(streams, timeout_ms, where, false);
 }
 
-InputByte read_input_byte_or_continued(std::string_view where) {
-  return next_input_byte(-1, where, true);
+InputByte read_input_byte_or_continued(ConsoleStreams& streams, std::string_view where) {
+  return next_input_byte(streams, -1, where, true);
 }
 
-RawKeyMode::RawKeyMode() {
-  ConsoleStreams& state = streams();
-  if (!state.input_terminal || tcgetattr(STDIN_FILENO, &state.saved_terminal) != 0) return;
-  termios raw = state.saved_terminal;
+RawKeyMode::RawKeyMode(const ConsoleStreams& streams) {
+  if (!streams.input_terminal || tcgetattr(STDIN_FILENO, &saved_terminal) != 0) return;
+  termios raw = saved_terminal;
   raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));  // ISIG stays: Ctrl-C interrupts
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
@@ -355,5 +344,5 @@ RawKeyMode::RawKeyMode() {
 }
 
 RawKeyMode::~RawKeyMode() {
-  if (active) tcsetattr(STDIN_FILENO, TCSANOW, &streams().saved_terminal);
+  if (active) tcsetattr(STDIN_FILENO, TCSANOW, &saved_terminal);
 }

@@ -24,23 +24,18 @@ constexpr int default_rows = 24;
 constexpr int default_cell_width = 10;      // pixels, when the terminal does not say
 constexpr int default_cell_height = 20;
 
-// What the terminal on standard output answered, asked once.
-std::optional<TerminalAbilities>& asked_abilities() {
-  static std::optional<TerminalAbilities> abilities;
-  return abilities;
-}
-
 bool same_terminal(int fd, int other_fd) {
   struct stat one{}, two{};
   return isatty(fd) && fstat(fd, &one) == 0 && fstat(other_fd, &two) == 0 &&
          one.st_rdev == two.st_rdev;
 }
 
-TerminalAbilities ask_output_terminal() {
+TerminalAbilities ask_output_terminal(OutputTerminal& terminal) {
   if (same_terminal(STDIN_FILENO, STDOUT_FILENO)) {
     const TerminalReplies replies =
         ask_terminal(STDIN_FILENO, query_timeout_ms, query_route_from_environment());
-    give_back_input(replies.typed);  // keys typed meanwhile are read where keys are read
+    // Keys typed meanwhile are read where keys are read.
+    if (terminal.typed_keys != nullptr) give_back_input(*terminal.typed_keys, replies.typed);
     return replies.abilities;
   }
   // Replies come in on the terminal's input even when standard input is not the terminal.
@@ -63,7 +58,7 @@ void write_to_output(std::string_view text) {
   write_output_directly(text);
 }
 
-TerminalGrid output_grid() {
+TerminalGrid output_grid(OutputTerminal& terminal) {
   TerminalGrid grid{default_columns, default_rows, 0, 0};
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
@@ -72,7 +67,7 @@ TerminalGrid output_grid() {
     grid.cell_width = size.ws_xpixel / size.ws_col;
     grid.cell_height = size.ws_ypixel / size.ws_row;
   }
-  const TerminalAbilities abilities = terminal_abilities();
+  const TerminalAbilities abilities = terminal_abilities(terminal);
   if (grid.cell_width <= 0 || grid.cell_height <= 0 || grid.cell_width > largest_cell_pixels ||
       grid.cell_height > largest_cell_pixels) {
     grid.cell_width = abilities.cell_width > 0 ? abilities.cell_width : default_cell_width;
@@ -83,10 +78,10 @@ TerminalGrid output_grid() {
 
 bool output_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
 
-TerminalAbilities terminal_abilities() {
-  std::optional<TerminalAbilities>& abilities = asked_abilities();
-  if (!abilities) abilities = output_is_terminal() ? ask_output_terminal() : TerminalAbilities{};
-  return *abilities;
+TerminalAbilities terminal_abilities(OutputTerminal& terminal) {
+  if (!terminal.abilities)
+    terminal.abilities = output_is_terminal() ? ask_output_terminal(terminal) : TerminalAbilities{};
+  return *terminal.abilities;
 }
 
 bool terminal_font_has_braille() {

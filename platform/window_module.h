@@ -22,20 +22,27 @@ struct WindowEvent {
   char text[32] = {};            // UTF-8 of window_event_text, NUL-terminated
 };
 
-// Starts SDL's video once; 0 when it runs, else -1 with the reason in error.
+// A window the module opened; the program holds it, opaque.
+struct KestavoWindow;
+
+// Starts SDL's video (again, for each display that starts it: SDL counts the starts); 0 when
+// it runs, else -1 with the reason in error.
 int kestavo_window_start(char* error, int error_size);
 // The desktop's usable area in pixels (its panels left out); 0 by 0 when SDL cannot say.
 void kestavo_window_usable_area(int* width, int* height);
-// Opens the one window, centred, resizable, taking text input; 0 when open, else -1 with the
-// reason in error.
-int kestavo_window_open(const char* title, int width, int height, char* error, int error_size);
-void kestavo_window_set_title(const char* title);
+// Opens a window, centred, resizable, taking text input; null, with the reason in error, when
+// it cannot.
+KestavoWindow* kestavo_window_open(const char* title, int width, int height, char* error,
+                                   int error_size);
+void kestavo_window_set_title(KestavoWindow* window, const char* title);
 // The size of the window's drawing area in pixels.
-void kestavo_window_size(int* width, int* height);
+void kestavo_window_size(KestavoWindow* window, int* width, int* height);
 // Fills the window black, puts the image (three bytes a pixel, row-major) at (x, y) and shows it.
-void kestavo_window_paint(const std::uint8_t* rgb, int width, int height, int x, int y);
+void kestavo_window_paint(KestavoWindow* window, const std::uint8_t* rgb, int width, int height,
+                          int x, int y);
 // Takes the next queued event into event: 1 when there was one, 0 when none is queued. With
-// window_events_only, keys and text stay queued.
+// window_events_only, keys and text stay queued. The queue is SDL's, one for the process.
 int kestavo_window_next_event(int window_events_only, WindowEvent* event);
-void kestavo_window_close();
+// Closes the window and drops the events still queued.
+void kestavo_window_close(KestavoWindow* window);
 }

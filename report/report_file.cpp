@@ -4,12 +4,12 @@
 #include "console/text_output.h"
 #include "record/night_encoding.h"
 
-void open_report_file(const std::string& name) {
-  open_text_file(name, FileMode::replacing, report_channel);
+void open_report_file(FileChannels& files, const std::string& name) {
+  open_text_file(files, name, FileMode::replacing, report_channel);
 }
 
-void write_night_record(const NightRecord& record) {
-  write_file_text(report_channel, night_record_text(record), ItemEnding::new_line);
+void write_night_record(FileChannels& files, const NightRecord& record) {
+  write_file_text(files, report_channel, night_record_text(record), ItemEnding::new_line);
 }
 
-void close_report_file() { close_all_files(); }
+void close_report_file(FileChannels& files) { close_all_files(files); }

@@ -51,7 +51,7 @@ Night report_night(Console& console, const NightSite& site, RunDate& run_date,
                    Ephemeris ephemeris) {
   const DayNumber date = day_number_for_night(console, run_date);
   const Night night = printed_night(console, site, date, run_date.current_date.day, ephemeris);
-  write_night_record(night_record(night));
+  write_night_record(console.files, night_record(night));
   run_date.date_is_set = true;
   return night;
 }
@@ -63,7 +63,7 @@ ReportRun run_report(Console& console, const ReportSite& site, const ReportOptio
   run.number_of_nights = asked_number_of_nights(console);
   if (run.number_of_nights == 0) run.number_of_nights = nights_for_no_number;
   if (run.report_file_name.empty()) run.report_file_name = default_report_file_name;
-  open_report_file(run.report_file_name);
+  open_report_file(console.files, run.report_file_name);
 
   const double last_night = run.number_of_nights;
   std::vector<SummaryNight> summary_nights;
@@ -76,7 +76,7 @@ ReportRun run_report(Console& console, const ReportSite& site, const ReportOptio
         summary_nights.push_back({day_number(run_date.current_date), night_summary(night)});
     }
   }
-  close_report_file();
+  close_report_file(console.files);
   write_summary_table(console, summary_nights, last_night < 1 ? 0 : std::floor(last_night));
   return run;
 }

@@ -27,7 +27,9 @@ bool is_text(const std::string& field) {
   return true;
 }
 
-std::string read_site_field() { return read_file_item(site_channel, ItemKind::text).text; }
+std::string read_site_field(FileChannels& files) {
+  return read_file_item(files, site_channel, ItemKind::text).text;
+}
 
 // A field with a comma is written between double quotes, so that it reads back whole.
 std::string site_file_line(const std::string& field) {
@@ -93,30 +95,30 @@ SiteRecord ask_site(Console& console) {
 
 }  // namespace
 
-std::optional<SiteRecord> read_site_file() {
+std::optional<SiteRecord> read_site_file(FileChannels& files) {
   try {
-    open_text_file(site_file_for_reading, FileMode::reading, site_channel);
+    open_text_file(files, site_file_for_reading, FileMode::reading, site_channel);
     SiteRecord site;
-    site.name = read_site_field();
-    site.latitude = read_site_field();
-    site.longitude = read_site_field();
-    site.time_zone = read_site_field();
-    close_file(site_channel);
+    site.name = read_site_field(files);
+    site.latitude = read_site_field(files);
+    site.longitude = read_site_field(files);
+    site.time_zone = read_site_field(files);
+    close_file(files, site_channel);
     for (const std::string* field : {&site.name, &site.latitude, &site.longitude, &site.time_zone})
       if (!is_text(*field)) return std::nullopt;
     if (!numbers_in_range(site)) return std::nullopt;
     return site;
   } catch (const Failure&) {
-    close_file(site_channel);
+    close_file(files, site_channel);
     return std::nullopt;
   }
 }
 
-void write_site_file(const SiteRecord& site) {
-  open_text_file(site_file_for_writing, FileMode::replacing, site_channel);
+void write_site_file(FileChannels& files, const SiteRecord& site) {
+  open_text_file(files, site_file_for_writing, FileMode::replacing, site_channel);
   for (const std::string* field : {&site.name, &site.latitude, &site.longitude, &site.time_zone})
-    write_file_text(site_channel, site_file_line(*field), ItemEnding::new_line);
-  close_file(site_channel);
+    write_file_text(files, site_channel, site_file_line(*field), ItemEnding::new_line);
+  close_file(files, site_channel);
 }
 
 NightSite site_numbers(const SiteRecord& site) {
@@ -125,8 +127,8 @@ NightSite site_numbers(const SiteRecord& site) {
 }
 
 SiteRecord load_or_ask_site(Console& console) {
-  if (std::optional<SiteRecord> site = read_site_file()) return *site;
+  if (std::optional<SiteRecord> site = read_site_file(console.files)) return *site;
   const SiteRecord site = ask_site(console);
-  write_site_file(site);
+  write_site_file(console.files, site);
   return site;
 }

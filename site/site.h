@@ -15,9 +15,9 @@ SiteRecord load_or_ask_site(Console& console);
 
 // The site as SITE.cfg holds it; nothing when the file cannot be read as four text fields whose
 // numbers are in range.
-std::optional<SiteRecord> read_site_file();
+std::optional<SiteRecord> read_site_file(FileChannels& files);
 // Writes the four fields to site.cfg, one CR LF line each.
-void write_site_file(const SiteRecord& site);
+void write_site_file(FileChannels& files, const SiteRecord& site);
 
 // The site's latitude, longitude and zone read from its texts (a text that is no number gives
 // 0); a number beyond single precision fails with "Overflow", which a site read or asked for

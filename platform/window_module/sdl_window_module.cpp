@@ -9,15 +9,8 @@
 
 namespace {
 
-struct ModuleState {
-  bool video_ready = false;
-  SDL_Window* window = nullptr;
-};
-
-ModuleState& module_state() {
-  static ModuleState state;
-  return state;
-}
+// The program's handle of a window is the SDL window itself.
+SDL_Window* sdl_window(KestavoWindow* window) { return reinterpret_cast<SDL_Window*>(window); }
 
 void copy_text(const char* text, char* buffer, int size) {
   if (size > 0) std::snprintf(buffer, static_cast<std::size_t>(size), "%s", text);
@@ -68,8 +61,6 @@ WindowEvent event_of(const SDL_Event& sdl_event) {
 extern "C" {
 
 int kestavo_window_start(char* error, int error_size) {
-  ModuleState& state = module_state();
-  if (state.video_ready) return 0;
   // Ctrl-C in the terminal stays the program's keyboard interrupt, not a quit event of SDL's.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -78,7 +69,6 @@ int kestavo_window_start(char* error, int error_size) {
     copy_text(SDL_GetError(), error, error_size);
     return -1;
   }
-  state.video_ready = true;
   return 0;
 }
 
@@ -89,37 +79,35 @@ void kestavo_window_usable_area(int* width, int* height) {
   *height = usable.h;
 }
 
-int kestavo_window_open(const char* title, int width, int height, char* error, int error_size) {
-  ModuleState& state = module_state();
-  if (state.window != nullptr) return 0;
-  state.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                  height, SDL_WINDOW_RESIZABLE);
-  if (state.window == nullptr) {
+KestavoWindow* kestavo_window_open(const char* title, int width, int height, char* error,
+                                   int error_size) {
+  SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        width, height, SDL_WINDOW_RESIZABLE);
+  if (window == nullptr) {
     copy_text(SDL_GetError(), error, error_size);
-    return -1;
+    return nullptr;
   }
   SDL_StartTextInput();
-  SDL_RaiseWindow(state.window);
-  return 0;
+  SDL_RaiseWindow(window);
+  return reinterpret_cast<KestavoWindow*>(window);
 }
 
-void kestavo_window_set_title(const char* title) {
-  if (module_state().window != nullptr) SDL_SetWindowTitle(module_state().window, title);
+void kestavo_window_set_title(KestavoWindow* window, const char* title) {
+  SDL_SetWindowTitle(sdl_window(window), title);
 }
 
-void kestavo_window_size(int* width, int* height) {
+void kestavo_window_size(KestavoWindow* window, int* width, int* height) {
   *width = 0;
   *height = 0;
-  if (module_state().window == nullptr) return;
-  SDL_Surface* target = SDL_GetWindowSurface(module_state().window);
+  SDL_Surface* target = SDL_GetWindowSurface(sdl_window(window));
   if (target == nullptr) return;
   *width = target->w;
   *height = target->h;
 }
 
-void kestavo_window_paint(const std::uint8_t* rgb, int width, int height, int x, int y) {
-  SDL_Window* window = module_state().window;
-  if (window == nullptr) return;
+void kestavo_window_paint(KestavoWindow* handle, const std::uint8_t* rgb, int width, int height,
+                          int x, int y) {
+  SDL_Window* window = sdl_window(handle);
   SDL_Surface* target = SDL_GetWindowSurface(window);
   if (target == nullptr) return;
   SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
@@ -148,12 +136,9 @@ int kestavo_window_next_event(int window_events_only, WindowEvent* event) {
   return 1;
 }
 
-void kestavo_window_close() {
-  ModuleState& state = module_state();
-  if (state.window == nullptr) return;
+void kestavo_window_close(KestavoWindow* window) {
   SDL_StopTextInput();
-  SDL_DestroyWindow(state.window);
-  state.window = nullptr;
+  SDL_DestroyWindow(sdl_window(window));
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 }

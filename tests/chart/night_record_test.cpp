@@ -22,22 +22,23 @@ TEST(NightRecord, ReadsEachLineWithoutItsLeadingBlanksUntilTheFileEnds) {
   const std::string day7 = report_line({.day_label = 7});
   const std::string day15 = report_line({.day_label = 15});
   const auto path = written_file(day7 + "\r\n" + day15 + "\r\n");
-  open_text_file(path.string(), FileMode::reading, report_channel);
-  EXPECT_EQ(read_night_record(), day7.substr(2));
-  EXPECT_EQ(read_night_record(), day15.substr(1));
-  EXPECT_EQ(read_night_record(), std::nullopt);
-  close_all_files();
+  FileChannels files;
+  open_text_file(files, path.string(), FileMode::reading, report_channel);
+  EXPECT_EQ(read_night_record(files), day7.substr(2));
+  EXPECT_EQ(read_night_record(files), day15.substr(1));
+  EXPECT_EQ(read_night_record(files), std::nullopt);
+  close_all_files(files);
   std::filesystem::remove(path);
 }
 
 TEST(NightRecord, ReadFailuresAreQuiet) {
-  close_all_files();
-  EXPECT_EQ(read_night_record(), std::nullopt) << "no file open on the channel";
+  FileChannels files;
+  EXPECT_EQ(read_night_record(files), std::nullopt) << "no file open on the channel";
 
   const auto path = written_file("\x1a" + report_line({}) + "\r\n");  // Ctrl-Z ends the file
-  open_text_file(path.string(), FileMode::reading, report_channel);
-  EXPECT_EQ(read_night_record(), std::nullopt);
-  close_all_files();
+  open_text_file(files, path.string(), FileMode::reading, report_channel);
+  EXPECT_EQ(read_night_record(files), std::nullopt);
+  close_all_files(files);
   std::filesystem::remove(path);
 }
 

@@ -59,9 +59,9 @@ TEST(SaveChart, WritesTheScreenAsItStandsWithThePixelAspectOfThe4To3Screen) {
   const Case cases[] = {{ScreenMode::cga, 200, 12, 5}, {ScreenMode::ega, 350, 48, 35}};
   for (const Case& c : cases) {
     const std::filesystem::path file = fresh_test_folder() / "chart.png";
-    configure_display({DisplayChoice::none, file.string()});
+    const DisplaySettings settings{DisplayChoice::none, file.string()};
     const GraphicsSurface surface = chart_marks(c.mode);
-    save_chart_if_asked(surface);
+    save_chart_if_asked(settings, surface);
     const RgbImage saved = read_png(file.string());
     EXPECT_EQ(saved.width, 640) << c.height;
     EXPECT_EQ(saved.height, c.height);
@@ -78,9 +78,9 @@ TEST(SaveChart, WritesTheScreenAsItStandsWithThePixelAspectOfThe4To3Screen) {
 
 TEST(SaveChart, FailsWithTheFilesMessage) {
   const std::filesystem::path file = fresh_test_folder() / "missing" / "chart.png";
-  configure_display({DisplayChoice::none, file.string()});
+  const DisplaySettings settings{DisplayChoice::none, file.string()};
   try {
-    save_chart_if_asked(chart_marks(ScreenMode::ega));
+    save_chart_if_asked(settings, chart_marks(ScreenMode::ega));
     FAIL() << "no failure";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.message, "Path not found");

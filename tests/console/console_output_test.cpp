@@ -15,12 +15,12 @@ namespace {
 // Texts of every size from 1 byte to beyond one 64 KiB block, each of its own letter.
 TEST(ConsoleOutput, TextsOfEverySizeArriveWholeAndInOrder) {
   std::string expected;
-  const std::string output = captured_console([&](Console&) {
+  const std::string output = captured_console([&](Console& console) {
     const std::size_t sizes[] = {1, 7, 65535, 2, 65536, 3, 100000, 65534, 1, 1, 40000, 30000};
     char letter = 'a';
     for (std::size_t size : sizes) {
       const std::string text(size, letter++);
-      write_console_bytes(text);
+      write_console_bytes(console.streams, text);
       expected += text;
     }
   });
@@ -33,12 +33,12 @@ TEST(ConsoleOutput, TextsOfEverySizeArriveWholeAndInOrder) {
 TEST(ConsoleOutput, FailedWriteCarriesTheSystemsMessage) {
   const int full_disk = open("/dev/full", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(full_disk, 0);
-  const std::string after_failure = captured_console([&](Console&) {
+  const std::string after_failure = captured_console([&](Console& console) {
     const int saved = dup(STDOUT_FILENO);
     dup2(full_disk, STDOUT_FILENO);
     Failure failure;
     try {
-      write_console_bytes("Sun  22\n");
+      write_console_bytes(console.streams, "Sun  22\n");
       flush_console_output();
     } catch (const Failure& thrown) {
       failure = thrown;
@@ -48,7 +48,7 @@ TEST(ConsoleOutput, FailedWriteCarriesTheSystemsMessage) {
     EXPECT_EQ(failure.message, "Disk full");
     EXPECT_EQ(failure.where, "writing to the console");
     flush_console_output();  // what failed is not written again
-    write_console_bytes("Moon\n");
+    write_console_bytes(console.streams, "Moon\n");
   });
   close(full_disk);
   EXPECT_EQ(after_failure, "Moon\n");

@@ -33,26 +33,24 @@ Replies replies_of(std::string_view header) {
 }
 
 const GlyphFont& font() {
-  static const GlyphFont loaded = [] {
-    configure_display({DisplayChoice::none, ""});  // the chart is drawn, never shown
-    return load_glyph_font();
-  }();
+  static const GlyphFont loaded = load_glyph_font();
   return loaded;
 }
 
-void draw_file(const Replies& replies, float nights) {
-  GraphicsSurface surface = surface_in(replies.mode);
+void draw_file(Console& console, const Replies& replies, float nights) {
+  console.screen = surface_in(replies.mode);
   try {
-    if (nights == 0) nights = static_cast<float>(file_length(report_channel)) / record_length;
+    if (nights == 0)
+      nights = static_cast<float>(file_length(console.files, report_channel)) / record_length;
     ChartLayout layout = start_chart_layout(replies.mode);
     scale_chart_layout(layout, nights);
-    draw_file_nights(surface, layout, font());
+    draw_file_nights(console, layout, font());
   } catch (const Failure& failure) {
     // The chart ends with these for an empty file, values off the 16-bit screen range and a
     // pen moved beyond it.
     expect_failure(failure, {"Division by zero", "Overflow", "Illegal function call"});
   }
-  check_surface(surface);
+  check_surface(console.screen);
 }
 
 }  // namespace
@@ -68,8 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expect_failure(failure, {"Overflow"});
     return 0;  // refused with "Redo from start": no chart
   }
-  open_text_file(scratch_file_with(input.rest()), FileMode::reading, report_channel);
-  draw_file(replies, nights);
-  close_all_files();
+  Console console;
+  configure_display(console.display, {DisplayChoice::none, ""});  // the chart is drawn, never shown
+  open_text_file(console.files, scratch_file_with(input.rest()), FileMode::reading, report_channel);
+  draw_file(console, replies, nights);
   return 0;
 }

@@ -27,12 +27,12 @@ void check_item(const ReplyItem& item, ItemKind kind) {
 }
 
 // Reads items until the file ends or an item fails; true when the file ended.
-bool read_every_item(std::uint8_t choice, std::size_t file_size) {
+bool read_every_item(FileChannels& files, std::uint8_t choice, std::size_t file_size) {
   // Every read passes over at least one byte, so the file ends after at most one read a byte.
   for (std::size_t read = 0; read <= file_size; ++read) {
     const ItemKind kind = kind_of_read(choice, read);
     try {
-      check_item(read_file_item(report_channel, kind), kind);
+      check_item(read_file_item(files, report_channel, kind), kind);
     } catch (const Failure& failure) {
       if (failure.message == "Input past end of file") return true;
       expect_failure(failure, {"Line buffer overflow", "Overflow"});
@@ -49,17 +49,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzBytes input{{reinterpret_cast<const char*>(data), size}};
   const std::uint8_t choice = input.byte();
   const std::string name = scratch_file_with(input.rest());
-  open_text_file(name, FileMode::reading, report_channel);
-  FUZZ_CHECK(file_length(report_channel) == static_cast<long>(input.rest().size()));
-  if (read_every_item(choice, input.rest().size())) {
+  FileChannels files;
+  open_text_file(files, name, FileMode::reading, report_channel);
+  FUZZ_CHECK(file_length(files, report_channel) == static_cast<long>(input.rest().size()));
+  if (read_every_item(files, choice, input.rest().size())) {
     // The end of the file stays the end.
     try {
-      read_file_item(report_channel, ItemKind::text);
+      read_file_item(files, report_channel, ItemKind::text);
       FUZZ_CHECK(!"an item after the end of the file");
     } catch (const Failure& failure) {
       FUZZ_CHECK(failure.message == "Input past end of file");
     }
   }
-  close_all_files();
   return 0;
 }

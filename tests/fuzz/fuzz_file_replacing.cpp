@@ -117,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzBytes input{{reinterpret_cast<const char*>(data), size}};
   const std::filesystem::path folder = fresh_folder();
   const SizeLimit limit(input.byte() * limit_step);
+  FileChannels files;
   std::map<int, OpenFile> open_files;
   for (int step = 0; step < 64 && !input.rest().empty(); ++step) {
     const std::uint8_t choice = input.byte();
@@ -132,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           OpenFile file{mode, name.device, "", std::nullopt, ""};
           if (*name.reaches != '\0') file.reaches = folder / name.reaches;
           if (!file.reaches.empty()) file.before = bytes_of(file.reaches);
-          open_text_file((folder / name.name).string(), mode, channel);
+          open_text_file(files, (folder / name.name).string(), mode, channel);
           for (auto& [other_channel, other] : open_files)
             if (!file.reaches.empty() && other.reaches == file.reaches)
               other.reaches = file.reaches = "";
@@ -145,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           const std::string text{input.rest().substr(0, length)};
           input.bytes.remove_prefix(text.size());
           if (open_files.count(channel) != 0) open_files[channel].written += text;
-          write_channel_bytes(channel, text);
+          write_channel_bytes(files, channel, text);
           break;
         }
         case 4:
@@ -156,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           if (file != open_files.end()) open_files.erase(file);
           bool closed_well = false;
           try {
-            close_file(channel);
+            close_file(files, channel);
             closed_well = true;
           } catch (const Failure& failure) {
             expect_failure(failure, expected_failures);
@@ -165,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           break;
         }
         case 6: {  // a run given up
-          abandon_replaced_files();
+          abandon_replaced_files(files);
           for (auto file = open_files.begin(); file != open_files.end();) {
             if (file->second.mode != FileMode::replacing || file->second.device) {
               ++file;
@@ -178,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         default:  // every channel closed
           try {
-            close_all_files();
+            close_all_files(files);
           } catch (const Failure& failure) {
             expect_failure(failure, expected_failures);
           }
@@ -192,9 +193,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (open_files.empty()) FUZZ_CHECK(!temporary_file_left(folder));
   }
-  abandon_replaced_files();
+  abandon_replaced_files(files);
   try {
-    close_all_files();
+    close_all_files(files);
   } catch (const Failure& failure) {
     expect_failure(failure, expected_failures);
   }

@@ -23,13 +23,14 @@ TEST(ShowScreen, WritesNothingToAnOutputThatIsNoTerminal) {
   for (DisplayChoice choice : {DisplayChoice::automatic, DisplayChoice::terminal}) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    configure_display({choice, ""});
+    Display display;
+    configure_display(display, {choice, ""});
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     const GraphicsSurface surface = drawn_surface(ScreenMode::ega);
-    show_screen(surface);
-    show_screen_for_wait(surface);
-    show_screen(GraphicsSurface{});
+    show_screen(display, surface);
+    show_screen_for_wait(display, surface);
+    show_screen(display, GraphicsSurface{});
     const std::string output = ::testing::internal::GetCapturedStdout();
     const std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(output, "");
@@ -41,14 +42,15 @@ TEST(ShowScreen, WritesNothingToAnOutputThatIsNoTerminal) {
 }
 
 TEST(PollDisplayKey, WithoutAWindowWaitsForStandardInputOnly) {
-  configure_display({DisplayChoice::none, ""});
+  Display display;
+  configure_display(display, {DisplayChoice::none, ""});
   const int saved_input = dup(STDIN_FILENO);
   int pipe_ends[2];
   ASSERT_EQ(pipe(pipe_ends), 0);
   dup2(pipe_ends[0], STDIN_FILENO);
 
   auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(poll_display_key(120).kind, DisplayKeyKind::none);
+  EXPECT_EQ(poll_display_key(display, 120).kind, DisplayKeyKind::none);
   auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_GE(waited, std::chrono::milliseconds(110));
   EXPECT_LT(waited, std::chrono::seconds(10)) << "ended near its timeout, however busy the machine";
@@ -56,7 +58,7 @@ TEST(PollDisplayKey, WithoutAWindowWaitsForStandardInputOnly) {
   // Input to read ends the wait at once, long before its timeout.
   ASSERT_EQ(write(pipe_ends[1], "x", 1), 1);
   start = std::chrono::steady_clock::now();
-  EXPECT_EQ(poll_display_key(safety_net_ms).kind, DisplayKeyKind::none);
+  EXPECT_EQ(poll_display_key(display, safety_net_ms).kind, DisplayKeyKind::none);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(safety_net_ms / 2));
 
   dup2(saved_input, STDIN_FILENO);

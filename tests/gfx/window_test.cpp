@@ -42,11 +42,11 @@ GraphicsSurface chart_like_surface(ScreenMode mode) {
 
 // The keys the window takes, once there are as many as the count (fewer when the safety net
 // runs out first).
-std::vector<DisplayKey> keys_typed(std::size_t count) {
+std::vector<DisplayKey> keys_typed(Display& display, std::size_t count) {
   std::vector<DisplayKey> keys;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(safety_net_ms);
   while (keys.size() < count && std::chrono::steady_clock::now() < deadline) {
-    const DisplayKey key = poll_display_key(20);
+    const DisplayKey key = poll_display_key(display, 20);
     if (key.kind != DisplayKeyKind::none) keys.push_back(key);
     else std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
@@ -57,18 +57,18 @@ class Window : public ::testing::Test {
  protected:
   void SetUp() override {
     if (desktop().display.empty()) GTEST_SKIP() << "Xvfb could not start";
-    configure_display({DisplayChoice::window, ""});
+    configure_display(display, {DisplayChoice::window, ""});
   }
-  void TearDown() override { show_screen(GraphicsSurface{}); }
+  Display display;  // closed (its window with it) when the test ends
 };
 
 TEST_F(Window, OpensAtAWholeMultipleOf640By480TitledWithHowToGoOn) {
   for (ScreenMode mode : {ScreenMode::cga, ScreenMode::ega}) {
     SCOPED_TRACE(mode == ScreenMode::cga ? "CGA" : "EGA");
-    set_display_title("MAY.TWI");
+    set_display_title(display, "MAY.TWI");
     const GraphicsSurface surface = chart_like_surface(mode);
-    show_screen(surface);
-    show_screen_for_wait(surface);
+    show_screen(display, surface);
+    show_screen_for_wait(display, surface);
     const std::string window = find_window(desktop(), "Kestavo: MAY.TWI - Enter to continue");
     ASSERT_FALSE(window.empty());
     // A 1600 by 1200 desktop holds twice 640 by 480: two window pixels a screen pixel across.
@@ -79,7 +79,7 @@ TEST_F(Window, OpensAtAWholeMultipleOf640By480TitledWithHowToGoOn) {
     ASSERT_EQ(shot.width, 1280);
     ASSERT_EQ(shot.height, 960);
     EXPECT_TRUE(shot.rgb == expected.rgb);
-    show_screen(GraphicsSurface{});
+    show_screen(display, GraphicsSurface{});
     EXPECT_TRUE(window_gone(desktop(), "Kestavo")) << "closed in text mode";
   }
 }
@@ -96,9 +96,9 @@ RgbImage letterboxed(const GraphicsSurface& surface, int width, int height) {
 }
 
 TEST_F(Window, LetterboxesWhenResized) {
-  set_display_title("SUN.TWI");
+  set_display_title(display, "SUN.TWI");
   const GraphicsSurface surface = chart_like_surface(ScreenMode::cga);
-  show_screen_for_wait(surface);
+  show_screen_for_wait(display, surface);
   const std::string window = find_window(desktop(), "Kestavo: SUN.TWI");
   ASSERT_FALSE(window.empty());
   const ImageRect rect = screen_rect_in(1000, 500);  // 666 by 500 from x = 167
@@ -110,7 +110,7 @@ TEST_F(Window, LetterboxesWhenResized) {
   RgbImage shot;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(safety_net_ms);
   while (shot.rgb != expected.rgb && std::chrono::steady_clock::now() < deadline) {
-    poll_display_key(20);
+    poll_display_key(display, 20);
     shot = window_screenshot(desktop(), window);
   }
   ASSERT_EQ(shot.width, 1000);
@@ -122,14 +122,14 @@ TEST_F(Window, LetterboxesWhenResized) {
 }
 
 TEST_F(Window, TakesTheKeysOfTheWait) {
-  set_display_title("SUN.TWI");
-  show_screen_for_wait(chart_like_surface(ScreenMode::ega));
+  set_display_title(display, "SUN.TWI");
+  show_screen_for_wait(display, chart_like_surface(ScreenMode::ega));
   const std::string window = find_window(desktop(), "Kestavo: SUN.TWI");
   ASSERT_FALSE(window.empty());
   desktop_command(desktop(), "xdotool windowfocus --sync " + window);
   desktop_command(desktop(), "xdotool type --delay 20 'a7' && xdotool key --delay 20 "
                              "BackSpace Return KP_Enter Escape ctrl+c");
-  const std::vector<DisplayKey> keys = keys_typed(7);
+  const std::vector<DisplayKey> keys = keys_typed(display, 7);
   const std::vector<DisplayKeyKind> expected = {
       DisplayKeyKind::character, DisplayKeyKind::character, DisplayKeyKind::backspace,
       DisplayKeyKind::enter,     DisplayKeyKind::enter,     DisplayKeyKind::closed,
@@ -139,17 +139,17 @@ TEST_F(Window, TakesTheKeysOfTheWait) {
   EXPECT_EQ(keys[0].character, "a");
   EXPECT_EQ(keys[1].character, "7");
   // Ctrl-C typed nothing: no character "c" follows.
-  EXPECT_EQ(poll_display_key(100).kind, DisplayKeyKind::none);
+  EXPECT_EQ(poll_display_key(display, 100).kind, DisplayKeyKind::none);
 }
 
 TEST_F(Window, EndsTheWaitWhenTheDesktopClosesIt) {
-  show_screen_for_wait(chart_like_surface(ScreenMode::cga));
+  show_screen_for_wait(display, chart_like_surface(ScreenMode::cga));
   ASSERT_FALSE(find_window(desktop(), "Kestavo").empty());
   SDL_Event close{};
   close.type = SDL_WINDOWEVENT;
   close.window.event = SDL_WINDOWEVENT_CLOSE;
   SDL_PushEvent(&close);
-  const std::vector<DisplayKey> keys = keys_typed(1);
+  const std::vector<DisplayKey> keys = keys_typed(display, 1);
   ASSERT_EQ(keys.size(), 1u);
   EXPECT_EQ(keys[0].kind, DisplayKeyKind::closed);
 }

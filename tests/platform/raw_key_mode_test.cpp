@@ -14,16 +14,16 @@ namespace {
 // Standard input on a fresh pseudo-terminal while it lives; the real one back afterwards.
 struct InputOnTerminal {
   int master = -1, slave = -1, saved_input = -1;
+  ConsoleStreams streams;  // started on the pseudo-terminal
   InputOnTerminal() {
     if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) ADD_FAILURE() << "openpty";
     saved_input = dup(STDIN_FILENO);
     dup2(slave, STDIN_FILENO);
-    start_console();
+    start_console(streams);
   }
   ~InputOnTerminal() {
     dup2(saved_input, STDIN_FILENO);
     for (int fd : {saved_input, slave, master}) close(fd);
-    start_console();
   }
 };
 
@@ -44,7 +44,7 @@ TEST(RawKeyMode, TakesKeysAtOnceAndGivesTheTerminalItsModesBack) {
   const termios before = input_modes();
   ASSERT_NE(before.c_lflag & ICANON, 0u) << "a fresh terminal edits lines";
   {
-    RawKeyMode raw;
+    RawKeyMode raw(terminal.streams);
     EXPECT_TRUE(raw.active);
     const termios during = input_modes();
     EXPECT_EQ(during.c_lflag & (ICANON | ECHO), 0u);
@@ -55,7 +55,7 @@ TEST(RawKeyMode, TakesKeysAtOnceAndGivesTheTerminalItsModesBack) {
 
   // Left by an exception, as when Ctrl-C or a failure ends the wait.
   try {
-    RawKeyMode raw;
+    RawKeyMode raw(terminal.streams);
     throw std::runtime_error("the wait ends");
   } catch (const std::runtime_error&) {
   }

@@ -18,7 +18,8 @@ namespace {
 // short by the end of the program holds whole records.
 TEST(ReportFile, WhatIsOnTheDiskIsWholeRecordsWhileItIsWritten) {
   const std::filesystem::path folder = fresh_test_folder();
-  open_report_file((folder / "SUN.TWI").string());
+  FileChannels channels;
+  open_report_file(channels, (folder / "SUN.TWI").string());
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
   ASSERT_EQ(files.size(), 1u) << "only the new file, until it is closed";
@@ -31,7 +32,7 @@ TEST(ReportFile, WhatIsOnTheDiskIsWholeRecordsWhileItIsWritten) {
     record.sunset_pm = 7.82f;
     record.moon_event_mark = "  R";
     record.moon_event_half = " a.m.";
-    write_night_record(record);
+    write_night_record(channels, record);
     all_lines += night_record_text(record) + "\r\n";
     const std::uintmax_t on_disk = std::filesystem::file_size(files.front());
     ASSERT_EQ(on_disk % record_length, 0u) << on_disk << " bytes after night " << night;
@@ -39,7 +40,7 @@ TEST(ReportFile, WhatIsOnTheDiskIsWholeRecordsWhileItIsWritten) {
   }
   EXPECT_GT(most_on_disk, 0u) << "the buffer was sent";
   EXPECT_EQ(read_file_bytes(files.front()), all_lines.substr(0, most_on_disk));
-  close_report_file();
+  close_report_file(channels);
   EXPECT_EQ(read_file_bytes(folder / "SUN.TWI"), all_lines);
 }
 

@@ -32,7 +32,6 @@ inline std::string captured_console(Console& console,
     throw;
   }
   restore();
-  note_console_line(false);
   std::string output;
   std::rewind(file);
   for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) output += static_cast<char>(c);
