@@ -36,7 +36,8 @@ ChartRun run_chart(Console& console, const ChartRequest& request) {
   hide_key_legend(console);
   // After a report on a terminal its nights and summary stay in view beside a chart in its own
   // window; a picture in the terminal clears the terminal itself. A pipe gets its form feed.
-  if (!request.follows_report || !console_output_is_terminal()) clear_text_screen(console);
+  if (!request.follows_report || !console_output_is_terminal(console.streams))
+    clear_text_screen(console);
   ChartLayout layout = start_chart_layout(request.mode);
   ChartRun run{request.report_file_name, request.number_of_nights};
   if (!request.follows_report) ask_for_file(console, run);
