@@ -17,6 +17,8 @@ struct BenchNight {
   DayNumber day_number;   // of 0 h on that date
 };
 
+constexpr std::size_t bench_nights_per_year = 365;  // none of the four years is a leap year
+
 // The 3 sites x 4 years x 365 nights, site by site, year by year, night by night.
 std::vector<BenchNight> bench_nights();
 

@@ -6,6 +6,9 @@
 #include "astro/sun.h"
 #include "night/night_site.h"
 
+constexpr float model_sunset_altitude = -0.85f;  // degrees, the sun's centre
+constexpr float model_twilight_altitude = -18;   // degrees, astronomical twilight
+
 // Record values of a night on which the sun does not cross an altitude. The chart then draws
 // both marks at midnight (no night, or no dark band), or at the top and the bottom of the
 // chart (down, or dark, from 4 p.m. to 8 a.m.).
@@ -41,3 +44,11 @@ struct SunNight {
 
 // The sun of the night whose 6 p.m. is the day number six_pm (universal time).
 SunNight sun_night(const NightSite& site, DayNumber six_pm);
+
+// sun_night() in steps, for nights computed in blocks: the crossings of one altitude from the
+// sun's sidereal times and the Greenwich sidereal time at 0 h of the day of 6 p.m., and the
+// night from the sun's places at 6 p.m. and its crossings.
+SunCrossings sun_crossings(const RiseSetTimes& times, const NightSite& site,
+                           float greenwich_at_0h);
+SunNight sun_night_of(const SunPosition& evening_sun, const EquatorialPosition& sun,
+                      const SunCrossings& sunset_sunrise, const SunCrossings& twilight);

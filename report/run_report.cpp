@@ -1,5 +1,7 @@
 #include "report/run_report.h"
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 #include "console/conversions.h"
@@ -14,6 +16,14 @@
 namespace {
 
 constexpr float nights_for_no_number = 2;
+constexpr double nights_ahead = 256;  // the model's nights computed ahead at a time
+
+// The model's nights of the run computed ahead; the next one to report is nights[next].
+struct NightsAhead {
+  std::vector<Night> nights = std::vector<Night>(static_cast<std::size_t>(nights_ahead));
+  std::size_t next = 0;
+  std::size_t computed = 0;
+};
 
 void show_site(Console& console, const SiteRecord& site) {
   write_text(console, console_channel, "Observing site: ", ItemEnding::same_line);
@@ -54,6 +64,31 @@ Night report_night(Console& console, const NightSite& site, RunDate& run_date,
   return night;
 }
 
+// report_night() of the model from the nights computed ahead, a block of up to nights_left at a
+// time from the night whose date comes first. Where the block stops at a night that fails,
+// that night is computed alone, so that its sun's lines are shown before the failure.
+Night report_model_night(Console& console, const NightSite& site, RunDate& run_date,
+                         double nights_left, NightsAhead& ahead) {
+  const DayNumber date = day_number_for_night(console, run_date);
+  if (ahead.next == ahead.computed) {
+    const std::span<Night> block(ahead.nights.data(),
+                                 static_cast<std::size_t>(std::min(nights_left, nights_ahead)));
+    ahead.computed = compute_nights(site, run_date.current_date, block);
+    ahead.next = 0;
+  }
+  const Night night = ahead.computed == 0
+                          ? printed_night(console, site, date, run_date.current_date.day,
+                                          Ephemeris::model)
+                          : ahead.nights[ahead.next++];
+  if (ahead.computed != 0) {
+    write_sun_lines(console, night);
+    write_moon_lines(console, night);
+  }
+  write_night_record(night.record);
+  run_date.date_is_set = true;
+  return night;
+}
+
 ReportRun run_report(Console& console, const SiteRecord& site, const ReportOptions& options) {
   show_site(console, site);
   ReportRun run;
@@ -69,8 +104,12 @@ ReportRun run_report(Console& console, const SiteRecord& site, const ReportOptio
     // The site's numbers are read once, where the first night reads them.
     const NightSite numbers = site_numbers(site);
     RunDate run_date;
+    NightsAhead ahead;
     for (double count = 1; count <= last_night; ++count) {
-      const Night night = report_night(console, numbers, run_date, options.ephemeris);
+      const Night night =
+          options.ephemeris == Ephemeris::model
+              ? report_model_night(console, numbers, run_date, last_night - count + 1, ahead)
+              : report_night(console, numbers, run_date, options.ephemeris);
       if (options.summary)
         summary_nights.push_back({day_number(run_date.current_date), night_summary(night)});
     }

@@ -88,4 +88,18 @@ TEST(ReportBadInput, AYearBeyondSinglePrecisionEndsWithOverflow) {
   EXPECT_EQ(report_file(session), "");
 }
 
+TEST(ReportBadInput, AMoonBeyondSinglePrecisionFailsAfterTheSunsLines) {
+  // In 1E+35 the sun's values still fit single precision and the moon's do not: the night's
+  // sun is shown, then the failure, as when every night is computed alone.
+  const ReportSession session = run_report_session(atlanta, {"", "3", "n", "1E+35,6,14"});
+  const std::string& output = session.run.output;
+  const std::string ending =
+      "  Twilight begins ............ 5 : 33  p.m.\n"
+      "Overflow in computing the night's sun and moon\nHit any key to return to system\n";
+  ASSERT_GE(output.size(), ending.size());
+  EXPECT_EQ(output.substr(output.size() - ending.size()), ending);
+  EXPECT_EQ(count_of(output, "Sun  14"), 1u);
+  EXPECT_EQ(session.run.status, 1);
+}
+
 }  // namespace
