@@ -155,7 +155,7 @@ std::string sixel_image_text(const GraphicsSurface& surface, int width, int heig
 }
 
 std::string indexed_png_bytes(const PaletteImage& image) {
-  return palette_png_bytes(image, PngCompression::fast);
+  return palette_png_bytes(image);
 }
 
 std::string base64_of(std::string_view bytes) {
