@@ -14,7 +14,8 @@ struct SunTrack {
 };
 
 // The Earth's state at tt from eraEpv00 (the IAU 2000 fit to VSOP2000 and the DE405
-// ephemeris; within a few milliarcseconds from 1900 to 2100, degrading slowly outside).
+// ephemeris; within a few milliarcseconds from 1900 to 2100, degrading slowly outside), as
+// fitted over a span of days (precise_fits.h).
 SunTrack sun_track(double tt);
 
 // The sun's apparent geocentric place at tt: the Earth carried from the track's instant along
