@@ -13,6 +13,10 @@ ObservingSite observing_site(double latitude, double longitude) {
   double metres[3];
   eraGd2gc(ERFA_WGS84, site.longitude, site.latitude, 0, metres);
   for (int i = 0; i < 3; ++i) site.position[i] = metres[i] / ERFA_DAU;
+  const double cos_latitude = std::cos(site.latitude);
+  site.zenith[0] = cos_latitude * std::cos(site.longitude);
+  site.zenith[1] = cos_latitude * std::sin(site.longitude);
+  site.zenith[2] = std::sin(site.latitude);
   return site;
 }
 
@@ -20,12 +24,10 @@ double topocentric_altitude(const ObservingSite& site, double sidereal_time,
                             const BodyPlace& place, double radius) {
   const double c = std::cos(sidereal_time), s = std::sin(sidereal_time);
   const double* g = site.position;
-  // The site and its zenith (the ellipsoid's normal) in the true equator of date.
+  const double* z = site.zenith;
+  // The site and its zenith turned by the sidereal time into the true equator of date.
   const double site_now[3] = {c * g[0] - s * g[1], s * g[0] + c * g[1], g[2]};
-  const double local = sidereal_time + site.longitude;
-  const double cos_latitude = std::cos(site.latitude);
-  const double zenith[3] = {cos_latitude * std::cos(local), cos_latitude * std::sin(local),
-                            std::sin(site.latitude)};
+  const double zenith[3] = {c * z[0] - s * z[1], s * z[0] + c * z[1], z[2]};
   double seen[3];
   for (int i = 0; i < 3; ++i) seen[i] = place.position[i] - site_now[i];
   const double distance = eraPm(seen);

@@ -2,7 +2,7 @@
 // When a body's altitude crosses a level within a span of time: sampled, then refined.
 //
 // The altitude is sampled every 10 minutes through the span. A crossing between two samples
-// on either side of the level is refined by halving to under 0.15 s. Two crossings can also
+// on either side of the level is refined by a bracketing root finder to under 0.01 s. Two crossings can also
 // hide between samples on one side, where the body just dips below the level and comes back
 // (or just peeps above it): that happens only around a turning point of the altitude, a
 // maximum or a minimum, so at every sampled turning point the parabola through its three

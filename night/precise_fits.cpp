@@ -6,97 +6,49 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include "night/precise_chebyshev.h"
+
 namespace {
 
 constexpr double moon_span_days = moon_fit_span;
 constexpr int moon_degree = 18;
 constexpr double earth_span_days = earth_fit_span;
 constexpr int earth_degree = 12;
-constexpr int max_terms = moon_degree + 1;
 constexpr double earth_moon_mass_ratio = 81.30056;  // DE405, as eraEpv00's ephemeris
 // The moon's share of the Earth-moon barycentre's offset from the Earth.
 constexpr double moon_share = 1 / (1 + earth_moon_mass_ratio);
 constexpr int moon_spans_kept = 4;
 constexpr int earth_spans_kept = 2;
 
-// A Chebyshev series of a 3-vector over [start, start + length].
-struct VectorSeries {
-  int terms = 0;
-  double coefficients[3][max_terms] = {};
-};
-
-// An instant as the span that holds it (its index from J2000.0) and the series' argument there,
-// in [-1, 1).
-struct SpanPoint {
-  double index;
-  double x;
-};
-
-SpanPoint span_point(double tt, double length) {
-  const double index = std::floor(tt / length);
-  return {index, 2 * (tt - index * length) / length - 1};
-}
-
-// Clenshaw's sum of the series at x in [-1, 1].
-void series_value(const VectorSeries& series, double x, double value[3]) {
-  for (int i = 0; i < 3; ++i) {
-    double b1 = 0, b2 = 0;
-    for (int j = series.terms - 1; j >= 1; --j) {
-      const double b = 2 * x * b1 - b2 + series.coefficients[i][j];
-      b2 = b1;
-      b1 = b;
-    }
-    value[i] = x * b1 - b2 + series.coefficients[i][0];
-  }
-}
-
-// The series of values[k] sampled at the terms Chebyshev nodes, node k at
-// x = cos(pi (k + 1/2) / terms) (the discrete cosine transform of the samples).
-template <typename Sample>
-std::array<VectorSeries, 3> fitted_series(int terms, Sample sample_at) {
-  std::array<VectorSeries, 3> fits;
-  for (VectorSeries& fit : fits) fit.terms = terms;
-  for (int k = 0; k < terms; ++k) {
-    const double angle = ERFA_DPI * (k + 0.5) / terms;
-    double values[3][3];
-    sample_at(std::cos(angle), values);
-    for (int j = 0; j < terms; ++j) {
-      const double weight = (j == 0 ? 1.0 : 2.0) / terms * std::cos(j * angle);
-      for (int f = 0; f < 3; ++f)
-        for (int i = 0; i < 3; ++i) fits[f].coefficients[i][j] += weight * values[f][i];
-    }
-  }
-  return fits;
-}
+// The span that holds an instant, by its index from J2000.0.
+double span_index(double tt, double length) { return std::floor(tt / length); }
 
 // One span of a body's fits, found by the index of the span from J2000.0.
 struct MoonSpan {
   double index = NAN;
-  VectorSeries position, velocity;
+  ChebyshevSeries position, velocity;
 };
 
 struct EarthSpan {
   double index = NAN;
-  VectorSeries position, velocity, barycentric_velocity;  // of the Earth-moon barycentre
+  ChebyshevSeries position, velocity, barycentric_velocity;  // of the Earth-moon barycentre
 };
 
 MoonSpan moon_span(double index) {
-  const double start = index * moon_span_days;
-  const auto fits = fitted_series(moon_degree + 1, [&](double x, double values[3][3]) {
-    const MoonState moon = direct_moon_state(start + (x + 1) / 2 * moon_span_days);
+  const auto fits = chebyshev_fits<2>(index * moon_span_days, moon_span_days, moon_degree + 1,
+                                      [](double tt, double values[2][3]) {
+    const MoonState moon = direct_moon_state(tt);
     for (int i = 0; i < 3; ++i) {
       values[0][i] = moon.position[i];
       values[1][i] = moon.velocity[i];
-      values[2][i] = 0;
     }
   });
   return {index, fits[0], fits[1]};
 }
 
 EarthSpan earth_span(double index) {
-  const double start = index * earth_span_days;
-  const auto fits = fitted_series(earth_degree + 1, [&](double x, double values[3][3]) {
-    const double tt = start + (x + 1) / 2 * earth_span_days;
+  const auto fits = chebyshev_fits<3>(index * earth_span_days, earth_span_days, earth_degree + 1,
+                                      [](double tt, double values[3][3]) {
     const EarthState earth = direct_earth_state(tt);
     const MoonState moon = direct_moon_state(tt);
     for (int i = 0; i < 3; ++i) {
@@ -148,21 +100,21 @@ MoonState direct_moon_state(double tt) {
 }
 
 MoonState fitted_moon_state(double tt) {
-  const SpanPoint at = span_point(tt, moon_span_days);
-  const MoonSpan& span = kept_span<MoonSpan, moon_spans_kept>(at.index, moon_span);
+  const MoonSpan& span =
+      kept_span<MoonSpan, moon_spans_kept>(span_index(tt, moon_span_days), moon_span);
   MoonState moon;
-  series_value(span.position, at.x, moon.position);
-  series_value(span.velocity, at.x, moon.velocity);
+  chebyshev_value(span.position, tt, moon.position);
+  chebyshev_value(span.velocity, tt, moon.velocity);
   return moon;
 }
 
 EarthState fitted_earth_state(double tt) {
-  const SpanPoint at = span_point(tt, earth_span_days);
-  const EarthSpan& span = kept_span<EarthSpan, earth_spans_kept>(at.index, earth_span);
+  const EarthSpan& span =
+      kept_span<EarthSpan, earth_spans_kept>(span_index(tt, earth_span_days), earth_span);
   EarthState earth;
-  series_value(span.position, at.x, earth.heliocentric_position);
-  series_value(span.velocity, at.x, earth.heliocentric_velocity);
-  series_value(span.barycentric_velocity, at.x, earth.barycentric_velocity);
+  chebyshev_value(span.position, tt, earth.heliocentric_position);
+  chebyshev_value(span.velocity, tt, earth.heliocentric_velocity);
+  chebyshev_value(span.barycentric_velocity, tt, earth.barycentric_velocity);
   const MoonState moon = fitted_moon_state(tt);
   for (int i = 0; i < 3; ++i) {
     earth.heliocentric_position[i] -= moon_share * moon.position[i];
