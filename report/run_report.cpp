@@ -76,11 +76,11 @@ Night report_model_night(Console& console, const NightSite& site, RunDate& run_d
     ahead.computed = compute_nights(site, run_date.current_date, block);
     ahead.next = 0;
   }
-  const Night night = ahead.computed == 0
-                          ? printed_night(console, site, date, run_date.current_date.day,
-                                          Ephemeris::model)
-                          : ahead.nights[ahead.next++];
-  if (ahead.computed != 0) {
+  Night night;
+  if (ahead.computed == 0) {
+    night = printed_night(console, site, date, run_date.current_date.day, Ephemeris::model);
+  } else {
+    night = ahead.nights[ahead.next++];
     write_sun_lines(console, night);
     write_moon_lines(console, night);
   }
