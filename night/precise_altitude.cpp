@@ -6,6 +6,20 @@
 #include <erfa.h>
 #include <erfam.h>
 
+namespace {
+
+// Below this sine the arcsine's series to the third power is exact to 1e-13 radians (the next
+// term is 3/40 of the fifth power); the moon's semi-diameter is at most 0.0047 radians.
+constexpr double small_angle_sine = 0.01;
+
+// The angle whose sine is x, in [0, pi/2], x at least 0 (above 1 it counts as 1).
+double limb_angle(double x) {
+  if (x < small_angle_sine) return x + x * x * x / 6;
+  return std::asin(std::min(x, 1.0));
+}
+
+}  // namespace
+
 ObservingSite observing_site(double latitude, double longitude) {
   ObservingSite site;
   site.latitude = std::clamp(latitude, -90.0, 90.0) * ERFA_DD2R;
@@ -33,6 +47,6 @@ double topocentric_altitude(const ObservingSite& site, double sidereal_time,
   const double distance = eraPm(seen);
   const double up = (seen[0] * zenith[0] + seen[1] * zenith[1] + seen[2] * zenith[2]) / distance;
   double altitude = std::asin(std::clamp(up, -1.0, 1.0));
-  if (radius > 0) altitude += std::asin(std::min(radius / distance, 1.0));
+  if (radius > 0) altitude += limb_angle(radius / distance);
   return altitude * ERFA_DR2D;
 }
