@@ -44,12 +44,18 @@ fuzz: setup
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target kestavo_fuzzers
 	@FUZZ_JOBS=$(JOBS) tests/fuzz/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)/runs $(FUZZ_BUILD)/tests/fuzz/fuzz_*
 
-# The benchmark suite in a Release build, then PyEphem timed against compute_night().
+# The benchmark suite in a Release build; compute_nights() checked against compute_night() over
+# a million nights; then PyEphem and Astronomy Engine (from npm, into the benchmark build's own
+# folder, never a dependency of the program) timed against the nights in the same run.
+PEERS := $(BENCH_BUILD)/bench/peers
 bench: setup
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target kestavo_benchmarks
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target kestavo_benchmarks kestavo_compare_nights
 	@$(BENCH_BUILD)/bench/kestavo_benchmarks --benchmark_counters_tabular=true
-	@/usr/bin/python3 bench/compare_pyephem.py $(BENCH_BUILD)/bench/kestavo_benchmarks
+	@$(BENCH_BUILD)/bench/kestavo_compare_nights
+	@npm install --prefix $(PEERS) --no-audit --no-fund --no-save astronomy-engine >/dev/null
+	@/usr/bin/python3 bench/compare_peers.py $(BENCH_BUILD)/bench/kestavo_benchmarks \
+		$(abspath $(PEERS))/node_modules/astronomy-engine
 
 clean:
 	@rm -rf $(BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

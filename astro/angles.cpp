@@ -14,12 +14,18 @@ constexpr double exact_turns_limit = 536870912;
 
 }  // namespace
 
-float arc_sine(float x) {
+double arc_sine_half_tangent(float x) {
   const double s = std::clamp(double{x}, -1.0, 1.0);
-  return static_cast<float>(2 * std::atan(s / (1 + std::sqrt(1 - s * s))));
+  return s / (1 + std::sqrt(1 - s * s));
 }
 
-float arc_cosine(float x) { return static_cast<float>(quarter_turn() - arc_sine(x)); }
+float arc_sine(float x) { return arc_sine_from_arctangent(std::atan(arc_sine_half_tangent(x))); }
+
+float arc_cosine_from_arc_sine(float arc_sine_radians) {
+  return static_cast<float>(quarter_turn() - arc_sine_radians);
+}
+
+float arc_cosine(float x) { return arc_cosine_from_arc_sine(arc_sine(x)); }
 
 float reduce_far_angle(float value, float range) {
   if (!std::isfinite(value)) return range;
@@ -43,9 +49,14 @@ float reduce_far_angle(float value, float range) {
   return w;
 }
 
-float quadrant_arctangent(float y, float x) {
+float quadrant_direction(float y, float x, double arctangent) {
   if (x == 0) return static_cast<float>(y < 0 ? 3 * quarter_turn() : quarter_turn());
-  float q = static_cast<float>(std::atan(double{y} / x));
+  float q = static_cast<float>(arctangent);
   if (x <= 0) q = static_cast<float>(q + half_turn());
   return q;
+}
+
+float quadrant_arctangent(float y, float x) {
+  if (x == 0) return quadrant_direction(y, x, 0);
+  return quadrant_direction(y, x, std::atan(quadrant_tangent(y, x)));
 }

@@ -17,6 +17,21 @@ inline float reduce_angle(float value, float range);
 // 0 or below; for x exactly 0 the direction straight up (pi/2) or down (3pi/2).
 float quadrant_arctangent(float y, float x);
 
+// arc_sine() and quadrant_arctangent() in two steps, for a caller that takes the arctangents of
+// many values at once: the value whose arctangent is needed, then the angle from that
+// arctangent (radians), exactly as the one-step forms compute them.
+// The arctangent of the result is half of arc_sine(x); x beyond [-1, 1] counts as -1 or 1.
+double arc_sine_half_tangent(float x);
+inline float arc_sine_from_arctangent(double half_angle) {
+  return static_cast<float>(2 * half_angle);
+}
+// arc_cosine() from arc_sine() of the same value.
+float arc_cosine_from_arc_sine(float arc_sine_radians);
+// y / x, the tangent of the direction of (x, y); not needed when x is 0.
+inline double quadrant_tangent(float y, float x) { return double{y} / x; }
+// The direction of (x, y) from the arctangent of quadrant_tangent(y, x).
+float quadrant_direction(float y, float x, double arctangent);
+
 // Values beyond twice the range either way, and values that are not finite: reduce_angle()'s
 // slower part.
 float reduce_far_angle(float value, float range);

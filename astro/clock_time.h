@@ -5,3 +5,9 @@
 // The zone's clock time, hours in (0, 24], of the local sidereal time (hours) on the day of d,
 // for the site's longitude (degrees, east positive) and zone offset (hours, EST = -5).
 float sidereal_to_clock_time(float sidereal_time, float longitude, DayNumber d, float zone_offset);
+
+// sidereal_to_clock_time() in two steps, for several times on one day: the Greenwich sidereal
+// time at 0 h of the day of d (hours, not reduced), then the clock time from it.
+float greenwich_sidereal_at_0h(DayNumber d);
+float clock_time_of_sidereal(float sidereal_time, float longitude, float greenwich_at_0h,
+                             float zone_offset);

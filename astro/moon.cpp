@@ -23,14 +23,12 @@ constexpr float variation = 0.6583f;                    // degrees
 constexpr float node_correction = 0.16f;                // degrees
 constexpr float inclination = 5.145396f;                // degrees, of the orbit to the ecliptic
 
-double sine(double degrees) { return std::sin(degrees / degrees_per_radian); }
-double cosine(double degrees) { return std::cos(degrees / degrees_per_radian); }
+double radians(double degrees) { return degrees / degrees_per_radian; }
+double sine(double degrees) { return std::sin(radians(degrees)); }
 
 }  // namespace
 
-LunarTerms lunar_terms(DayNumber d, const SunPosition& sun) {
-  const double sun_longitude = sun.ecliptic.longitude;
-  const double sun_anomaly = sun.mean_anomaly;
+LunarTerms lunar_mean_elements(DayNumber d) {
   LunarTerms t;
   t.mean_longitude = reduce_angle(
       as_single(double{mean_daily_motion} * d + mean_longitude_at_epoch), full_turn);
@@ -40,34 +38,90 @@ LunarTerms lunar_terms(DayNumber d, const SunPosition& sun) {
                                 full_turn);
   t.node = reduce_angle(
       as_single(double{node_longitude_at_epoch} - double{node_daily_motion} * d), full_turn);
-  t.evection = as_single(evection * sine(2 * (t.mean_longitude - sun_longitude) - t.mean_anomaly));
-  t.annual_equation = as_single(annual_equation * sine(sun_anomaly));
-  t.third_correction = as_single(third_correction * sine(sun_anomaly));
+  return t;
+}
+
+double evection_radians(const LunarTerms& t, const SunPosition& sun) {
+  const double sun_longitude = sun.ecliptic.longitude;
+  return radians(2 * (t.mean_longitude - sun_longitude) - t.mean_anomaly);
+}
+
+void add_corrected_anomaly(LunarTerms& t, double evection_sine, double anomaly_sine) {
+  t.evection = as_single(evection * evection_sine);
+  t.annual_equation = as_single(annual_equation * anomaly_sine);
+  t.third_correction = as_single(third_correction * anomaly_sine);
   t.corrected_anomaly = as_single(double{t.evection} - t.annual_equation - t.third_correction +
                                   t.mean_anomaly);
-  const double centre_term = equation_of_centre * sine(t.corrected_anomaly);
-  const double fourth_term = fourth_correction * sine(2.0 * t.corrected_anomaly);
+}
+
+double centre_radians(const LunarTerms& t) { return radians(t.corrected_anomaly); }
+double fourth_radians(const LunarTerms& t) { return radians(2.0 * t.corrected_anomaly); }
+
+void add_corrected_longitude(LunarTerms& t, double centre_sine, double fourth_sine) {
+  const double centre_term = equation_of_centre * centre_sine;
+  const double fourth_term = fourth_correction * fourth_sine;
   t.corrected_longitude = as_single(double{t.mean_longitude} + t.evection +
                                     (centre_term - t.annual_equation) + fourth_term);
-  t.true_longitude = as_single(t.corrected_longitude +
-                               variation * sine(2 * (t.corrected_longitude - sun_longitude)));
-  t.corrected_node = as_single(t.node - node_correction * sine(sun_anomaly));
+}
+
+double variation_radians(const LunarTerms& t, const SunPosition& sun) {
+  const double sun_longitude = sun.ecliptic.longitude;
+  return radians(2 * (t.corrected_longitude - sun_longitude));
+}
+
+void add_true_longitude(LunarTerms& t, double variation_sine, double anomaly_sine) {
+  t.true_longitude = as_single(t.corrected_longitude + variation * variation_sine);
+  t.corrected_node = as_single(t.node - node_correction * anomaly_sine);
+}
+
+LunarTerms lunar_terms(DayNumber d, const SunPosition& sun) {
+  const double anomaly_sine = sine(sun.mean_anomaly);
+  LunarTerms t = lunar_mean_elements(d);
+  add_corrected_anomaly(t, std::sin(evection_radians(t, sun)), anomaly_sine);
+  add_corrected_longitude(t, std::sin(centre_radians(t)), std::sin(fourth_radians(t)));
+  add_true_longitude(t, std::sin(variation_radians(t, sun)), anomaly_sine);
   return t;
+}
+
+// The true orbital longitude, counted from the node, projected onto the ecliptic.
+double from_node_radians(const LunarTerms& t) {
+  return radians(double{t.true_longitude} - t.corrected_node);
+}
+
+double inclination_radians() { return radians(inclination); }
+
+MoonTangents moon_tangents(double from_node_sine, double from_node_cosine,
+                           double inclination_sine, double inclination_cosine) {
+  MoonTangents tangents;
+  tangents.y = as_single(from_node_sine * inclination_cosine);
+  tangents.x = as_single(from_node_cosine);
+  tangents.longitude_tangent = quadrant_tangent(tangents.y, tangents.x);
+  tangents.latitude_tangent =
+      arc_sine_half_tangent(as_single(from_node_sine * inclination_sine));
+  return tangents;
+}
+
+MoonPosition moon_from_arctangents(const LunarTerms& t, const SunPosition& sun,
+                                   const MoonTangents& tangents, double longitude_arctangent,
+                                   double latitude_arctangent) {
+  const float direction = quadrant_direction(tangents.y, tangents.x, longitude_arctangent);
+  MoonPosition moon;
+  moon.ecliptic.longitude = reduce_angle(
+      as_single(double{degrees_per_radian} * direction + t.corrected_node), full_turn);
+  moon.ecliptic.latitude = as_single(double{degrees_per_radian} *
+                                     arc_sine_from_arctangent(latitude_arctangent));
+  moon.age_angle =
+      reduce_angle(as_single(double{t.true_longitude} - sun.ecliptic.longitude), full_turn);
+  return moon;
 }
 
 MoonPosition moon_position(DayNumber d, const SunPosition& sun) {
   const LunarTerms t = lunar_terms(d, sun);
-  // The true orbital longitude, counted from the node, projected onto the ecliptic.
-  const double from_node = double{t.true_longitude} - t.corrected_node;
-  const float y = as_single(sine(from_node) * cosine(inclination));
-  const float x = as_single(cosine(from_node));
-  MoonPosition moon;
-  moon.ecliptic.longitude = reduce_angle(
-      as_single(double{degrees_per_radian} * quadrant_arctangent(y, x) + t.corrected_node),
-      full_turn);
-  moon.ecliptic.latitude = as_single(
-      double{degrees_per_radian} * arc_sine(as_single(sine(from_node) * sine(inclination))));
-  moon.age_angle =
-      reduce_angle(as_single(double{t.true_longitude} - sun.ecliptic.longitude), full_turn);
-  return moon;
+  const double from_node = from_node_radians(t);
+  const double inclination_angle = inclination_radians();
+  const MoonTangents tangents =
+      moon_tangents(std::sin(from_node), std::cos(from_node), std::sin(inclination_angle),
+                    std::cos(inclination_angle));
+  return moon_from_arctangents(t, sun, tangents, std::atan(tangents.longitude_tangent),
+                               std::atan(tangents.latitude_tangent));
 }

@@ -13,3 +13,17 @@ struct RiseSetTimes {
 // the altitude (degrees): -0.85 sunset and sunrise, -18 twilight, 0.1 the moon.
 RiseSetTimes rise_set_sidereal_times(float right_ascension, float declination, float latitude,
                                      float altitude);
+
+// rise_set_sidereal_times() in steps, for a caller that takes the maths library's calls of many
+// bodies at once. The angle in degrees as radians; the argument whose cosine is the sine of the
+// altitude; the cosine of the hour angle at the altitude, as stored; the times from it and the
+// arctangent of arc_sine_half_tangent() of it (read only when it lies in [-1, 1]).
+double rise_set_radians(float degrees);
+double altitude_complement_radians(float altitude);
+struct RiseSetTrig {
+  double altitude_sine;  // cos(altitude_complement_radians(altitude))
+  double latitude_sine, latitude_cosine;
+  double declination_sine, declination_cosine;
+};
+float hour_angle_cosine(const RiseSetTrig& trig);
+RiseSetTimes rise_set_from_cosine(float right_ascension, float cosine, double arctangent);

@@ -15,15 +15,24 @@ constexpr float longitude_at_epoch = 278.8335f;   // degrees, mean longitude at 
 
 }  // namespace
 
-SunPosition sun_position(DayNumber d) {
+SunAnomaly sun_anomaly(DayNumber d) {
   const float motion = as_single(double{daily_motion} * d);
-  const float mean_anomaly = as_single(double{motion} + anomaly_at_epoch);
-  const float centre = as_single(std::sin(double{mean_anomaly} / degrees_per_radian) *
-                                 degrees_per_radian * centre_amplitude);
+  return {motion, as_single(double{motion} + anomaly_at_epoch)};
+}
+
+double anomaly_radians(float mean_anomaly) { return double{mean_anomaly} / degrees_per_radian; }
+
+SunPosition sun_from_anomaly(const SunAnomaly& anomaly, double anomaly_sine) {
+  const float centre = as_single(anomaly_sine * degrees_per_radian * centre_amplitude);
   SunPosition sun;
   sun.ecliptic.longitude = reduce_angle(
-      as_single(double{motion} + centre + longitude_at_epoch), full_turn);
+      as_single(double{anomaly.motion} + centre + longitude_at_epoch), full_turn);
   sun.ecliptic.latitude = 0;
-  sun.mean_anomaly = mean_anomaly;
+  sun.mean_anomaly = anomaly.mean_anomaly;
   return sun;
+}
+
+SunPosition sun_position(DayNumber d) {
+  const SunAnomaly anomaly = sun_anomaly(d);
+  return sun_from_anomaly(anomaly, std::sin(anomaly_radians(anomaly.mean_anomaly)));
 }

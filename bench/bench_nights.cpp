@@ -9,7 +9,6 @@ namespace {
 // Latitude (north +), longitude (east +), zone offset (hours): Atlanta, London, Sydney.
 constexpr NightSite sites[] = {{33.75f, -84.39f, -5}, {51.5f, -0.12f, 0}, {-33.87f, 151.2f, 10}};
 constexpr float years[] = {1950, 1990, 2026, 2100};
-constexpr int nights_per_year = 365;  // none of the four is a leap year
 
 }  // namespace
 
@@ -17,7 +16,7 @@ std::vector<BenchNight> bench_nights() {
   std::vector<BenchNight> nights;
   for (const NightSite& site : sites)
     for (float year : years)
-      for (int night = 1; night <= nights_per_year; ++night) {
+      for (std::size_t night = 1; night <= bench_nights_per_year; ++night) {
         const CalendarDate date{year, 1, static_cast<float>(night)};
         nights.push_back({site, date, day_number(date)});
       }

@@ -1,6 +1,9 @@
-// compute_night() and compute_precise_night() over the benchmark's sites and nights, one night
-// an iteration.
+// The model's nights one a call (compute_night()) and in blocks (compute_nights()), and the
+// precise night (compute_precise_night()), over the benchmark's sites and nights; items are
+// nights.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "bench/bench_nights.h"
 #include "night/night.h"
@@ -23,11 +26,25 @@ void computed_nights(benchmark::State& state) {
 }
 
 void BM_ComputeNight(benchmark::State& state) { computed_nights<compute_night>(state); }
-void BM_ComputeNightPrecise(benchmark::State& state) {
-  computed_nights<compute_precise_night>(state);
+void BM_PreciseNight(benchmark::State& state) { computed_nights<compute_precise_night>(state); }
+
+// The same nights a year of one site an iteration, as a report of 365 nights computes them.
+void BM_ComputeNights(benchmark::State& state) {
+  const std::vector<BenchNight> nights = bench_nights();
+  std::vector<Night> year(bench_nights_per_year);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const BenchNight& n = nights[next];
+    benchmark::DoNotOptimize(compute_nights(n.site, n.date, year));
+    benchmark::ClobberMemory();
+    next += bench_nights_per_year;
+    if (next == nights.size()) next = 0;
+  }
+  state.SetItemsProcessed(state.iterations() * bench_nights_per_year);
 }
 
 }  // namespace
 
 BENCHMARK(BM_ComputeNight);
-BENCHMARK(BM_ComputeNightPrecise);
+BENCHMARK(BM_ComputeNights);
+BENCHMARK(BM_PreciseNight);

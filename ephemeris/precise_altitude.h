@@ -19,6 +19,7 @@ struct ObservingSite {
   double latitude = 0;      // radians, geodetic, north positive, [-pi/2, pi/2]
   double longitude = 0;     // radians, east positive
   double position[3] = {};  // au, geocentric, terrestrial axes (x towards longitude 0)
+  double zenith[3] = {};    // the ellipsoid's normal there, a unit vector, terrestrial axes
 };
 
 // The site at a geodetic latitude and longitude in degrees (eraGd2gc); the latitude is held

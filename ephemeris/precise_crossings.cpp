@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ephemeris/precise_root.h"
+
 namespace {
 
-constexpr int refining_halvings = 12;  // a step of 600 s halved 12 times: under 0.15 s
+constexpr double crossing_tolerance = 0.01 / 86400;  // days: a hundredth of a second
 
 // The turning points of a body's sampled altitudes.
 struct TurningPoints {
@@ -47,18 +49,13 @@ TurningPoints turning_points(const double time[], const double altitude[], int c
   return turns;
 }
 
-// The instant in [low, high] at which the altitude passes the level, to under 0.15 s; the
-// altitude at low is above the level when was_above is true, not above it otherwise.
+// The instant in [low, high] at which the altitude passes the level, to under 0.01 s, from the
+// altitudes at both ends (on either side of the level).
 double refined_crossing(const NightSky& sky, SkyBody body, double level, double low,
-                        double high, bool was_above) {
-  for (int i = 0; i < refining_halvings; ++i) {
-    const double middle = 0.5 * (low + high);
-    if ((sky_altitude(sky, body, middle) > level) == was_above)
-      low = middle;
-    else
-      high = middle;
-  }
-  return 0.5 * (low + high);
+                        double high, double low_altitude, double high_altitude) {
+  const auto above_level = [&](double ut) { return sky_altitude(sky, body, ut) - level; };
+  return bracketed_root(above_level, low, high, low_altitude - level, high_altitude - level,
+                        crossing_tolerance);
 }
 
 }  // namespace
@@ -96,8 +93,8 @@ LevelCrossings level_crossings(const NightSky& sky, SkyBody body, const Altitude
   for (int i = 0; i + 1 < series.count && crossings.count < max_span_crossings; ++i) {
     const bool was_above = series.altitude[i] > level;
     if ((series.altitude[i + 1] > level) == was_above) continue;
-    const double when =
-        refined_crossing(sky, body, level, series.time[i], series.time[i + 1], was_above);
+    const double when = refined_crossing(sky, body, level, series.time[i], series.time[i + 1],
+                                         series.altitude[i], series.altitude[i + 1]);
     crossings.time[crossings.count++] = when;
     std::optional<double>& first = was_above ? crossings.first_setting : crossings.first_rising;
     if (!first) first = when;

@@ -7,20 +7,21 @@
 // level_crossings
 //   Given:      sky, body, series, level (degrees)
 //   Returned:   the state at the start, every crossing in the span and the first of each
-//               direction, refined to under 0.15 s; or how the body stays
+//               direction, refined to under 0.01 s; or how the body stays
 //   Valid:      any year the sky's places hold
 //   References: the method below; the turning points by the parabola through three samples
-//               (Meeus, J. 1998, Astronomical Algorithms, 2nd ed., ch. 3, interpolation)
+//               (Meeus, J. 1998, Astronomical Algorithms, 2nd ed., ch. 3, interpolation); the
+//               root finder as precise_root.h
 //
 // The altitude is sampled every 10 minutes through the span. A crossing between two samples
-// on either side of the level is refined by halving to under 0.15 s. Two crossings can also
-// hide between samples on one side, where the body just dips below the level and comes back
-// (or just peeps above it): that happens only around a turning point of the altitude, a
-// maximum or a minimum, so at every sampled turning point the parabola through its three
-// samples locates the turn and the altitude there is computed too. The sun's and the moon's
-// altitudes turn about twice a day, far more than a step apart, and over a step of 10 minutes
-// the parabola places the turn's altitude to well under an arcsecond (the next term is of the
-// fourth power of the step), so no pair of crossings is missed that is deeper than that.
+// on either side of the level is refined by a bracketing root finder to under 0.01 s. Two
+// crossings can also hide between samples on one side, where the body just dips below the
+// level and comes back (or just peeps above it): that happens only around a turning point of
+// the altitude, a maximum or a minimum, so at every sampled turning point the parabola through
+// its three samples locates the turn and the altitude there is computed too. The sun's and the
+// moon's altitudes turn about twice a day, far more than a step apart, and over a step of 10
+// minutes the parabola places the turn's altitude to well under an arcsecond (the next term is
+// of the fourth power of the step), so no pair of crossings is missed that is deeper than that.
 #include <optional>
 
 #include "base/altitude_path.h"

@@ -6,6 +6,8 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include "ephemeris/precise_fits.h"
+
 namespace {
 
 // The apparent place of a geocentric position and velocity: the moon one light time (about
@@ -27,11 +29,10 @@ MoonTrack moon_track(double first_tt, double last_tt) {
   track.first_tt = first_tt;
   track.node_step = (last_tt - first_tt) / (moon_track_nodes - 1);
   for (int k = 0; k < moon_track_nodes; ++k) {
-    double pv[2][3];
-    eraMoon98(ERFA_DJ00, first_tt + k * track.node_step, pv);
+    const MoonState moon = fitted_moon_state(first_tt + k * track.node_step);
     for (int i = 0; i < 3; ++i) {
-      track.position[k][i] = pv[0][i];
-      track.velocity[k][i] = pv[1][i];
+      track.position[k][i] = moon.position[i];
+      track.velocity[k][i] = moon.velocity[i];
     }
   }
   return track;
@@ -59,7 +60,6 @@ BodyPlace apparent_moon(const MoonTrack& track, const DateFrame& frame, double t
 }
 
 BodyPlace apparent_moon_at(const DateFrame& frame, double tt) {
-  double pv[2][3];
-  eraMoon98(ERFA_DJ00, tt, pv);
-  return apparent_from(pv[0], pv[1], frame);
+  MoonState moon = fitted_moon_state(tt);
+  return apparent_from(moon.position, moon.velocity, frame);
 }

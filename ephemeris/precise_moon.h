@@ -28,7 +28,8 @@ struct MoonTrack {
 };
 
 // Nodes from first_tt to last_tt (TT), each from eraMoon98 (Meeus 1998: 2.9 arcseconds rms,
-// 18 at worst against ELP/MPP02 from 1950 to 2100).
+// 18 at worst against ELP/MPP02 from 1950 to 2100) as fitted over a span of days
+// (precise_fits.h).
 MoonTrack moon_track(double first_tt, double last_tt);
 
 // The moon's apparent geocentric place at tt within the track's span: cubic Hermite
@@ -36,5 +37,5 @@ MoonTrack moon_track(double first_tt, double last_tt);
 // for nodes 5 hours apart), then light time and the frame of date.
 BodyPlace apparent_moon(const MoonTrack& track, const DateFrame& frame, double tt);
 
-// The same from eraMoon98 at tt itself, for any instant.
+// The same from the fitted eraMoon98 at tt itself, for any instant.
 BodyPlace apparent_moon_at(const DateFrame& frame, double tt);

@@ -110,8 +110,7 @@ PreciseNight precise_night(const PreciseSite& site, double date) {
   night.moon_age_days = days_since_new_moon(sky.frame, moon_tt, night.moon_aspect_degrees);
   night.moon_sets = night.moon_aspect_degrees < moon_rising_aspect;
   const double moon_start = dark_before_four_pm(night.twilight) ? start : start + four_pm;
-  if (moon_start < start + four_pm)
-    sky.moon = moon_track(moon_start + sky.delta_t, end + sky.delta_t);
+  if (moon_start < start + four_pm) sky_moon_from(sky, moon_start, end);
   const AltitudeSeries moon_series =
       altitude_series(sky, SkyBody::moon_upper_limb, moon_start, end);
   const LevelCrossings moon_crossings =

@@ -5,6 +5,8 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include "ephemeris/precise_fits.h"
+
 namespace {
 
 constexpr double gaussian_constant = 0.01720209895;  // k: GM of the sun is k^2 au^3 / day^2
@@ -14,14 +16,14 @@ constexpr double gaussian_constant = 0.01720209895;  // k: GM of the sun is k^2 
 SunTrack sun_track(double tt) {
   SunTrack track;
   track.tt = tt;
-  double heliocentric[2][3], barycentric[2][3];
-  // eraEpv00 gives 1, a warning, for an instant outside 1900 to 2100, and its state still.
-  track.within_fit_years = eraEpv00(ERFA_DJ00, tt, heliocentric, barycentric) == 0;
+  const EarthState earth = fitted_earth_state(tt);
+  track.within_fit_years = earth.within_series_years;
   for (int i = 0; i < 3; ++i) {
-    track.earth_position[i] = heliocentric[0][i];
-    track.earth_velocity[i] = heliocentric[1][i];
-    track.earth_barycentric_velocity[i] = barycentric[1][i];
-    track.sun_barycentric_velocity[i] = barycentric[1][i] - heliocentric[1][i];
+    track.earth_position[i] = earth.heliocentric_position[i];
+    track.earth_velocity[i] = earth.heliocentric_velocity[i];
+    track.earth_barycentric_velocity[i] = earth.barycentric_velocity[i];
+    track.sun_barycentric_velocity[i] =
+        earth.barycentric_velocity[i] - earth.heliocentric_velocity[i];
   }
   return track;
 }

@@ -5,6 +5,8 @@
 //   Given:      tt        TT, days from J2000.0
 //   Returned:   the Earth's heliocentric position and velocity and the barycentric
 //               velocities, and whether tt lies in the fit's years (eraEpv00's status)
+//   Notes:      eraEpv00 as fitted over spans of 128 days (precise_fits.h): within 5e-9 au
+//               of it, 0.001 arcsecond as the sun is seen
 //   Valid:      1900 to 2100: within 4.6 km (heliocentric position) of DE405; outside, the
 //               status warns and the error grows slowly
 //   References: ERFA eraEpv00 (a fit to DE405 after VSOP2000: Moisson, X. & Bretagnon, P.
@@ -32,7 +34,8 @@ struct SunTrack {
 };
 
 // The Earth's state at tt from eraEpv00 (the IAU 2000 fit to VSOP2000 and the DE405
-// ephemeris; within a few milliarcseconds from 1900 to 2100, degrading slowly outside).
+// ephemeris; within a few milliarcseconds from 1900 to 2100, degrading slowly outside), as
+// fitted over a span of days (precise_fits.h).
 SunTrack sun_track(double tt);
 
 // The sun's apparent geocentric place at tt: the Earth carried from the track's instant along

@@ -16,10 +16,10 @@
 namespace {
 
 constexpr int rgb_bytes = 3;             // bytes a pixel: red, green, blue
-constexpr int fast_compression_level = 1;      // zlib's levels for PngCompression
-constexpr int standard_compression_level = 6;
+constexpr int compression_level = 3;     // zlib's, as measured for the chart (png_image.h)
 constexpr int cga_colours = 2;
 constexpr int ega_colours = 16;
+constexpr int bits_per_byte = 8;
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -41,6 +41,38 @@ int bits_per_index(std::size_t colours) {
   if (colours <= 4) return 2;
   if (colours <= 16) return 4;
   return 8;
+}
+
+
+// The row's indices as the file holds them, several to a byte at bits bits each: the first
+// pixel in the highest bits, the last byte filled out with zero bits. (libpng's own packing
+// costs more than zlib's compression of the chart.)
+template <int bits>
+void pack_row_at(const std::uint8_t* indices, int width, std::uint8_t* packed) {
+  constexpr int per_byte = bits_per_byte / bits;
+  const int whole_bytes = width / per_byte;
+  for (int b = 0; b < whole_bytes; ++b) {
+    unsigned byte = 0;
+    for (int k = 0; k < per_byte; ++k) byte = byte << bits | indices[b * per_byte + k];
+    packed[b] = static_cast<std::uint8_t>(byte);
+  }
+  const int rest = width - whole_bytes * per_byte;
+  if (rest == 0) return;
+  unsigned byte = 0;
+  for (int k = 0; k < per_byte; ++k)
+    byte = byte << bits | (k < rest ? indices[whole_bytes * per_byte + k] : 0u);
+  packed[whole_bytes] = static_cast<std::uint8_t>(byte);
+}
+
+// The row packed into packed (resized to the row's bytes); at 8 bits the indices themselves.
+const std::uint8_t* packed_row(const std::uint8_t* indices, int width, int bits,
+                               std::vector<std::uint8_t>& packed) {
+  if (bits == bits_per_byte) return indices;
+  packed.resize((static_cast<std::size_t>(width) * bits + bits_per_byte - 1) / bits_per_byte);
+  if (bits == 1) pack_row_at<1>(indices, width, packed.data());
+  if (bits == 2) pack_row_at<2>(indices, width, packed.data());
+  if (bits == 4) pack_row_at<4>(indices, width, packed.data());
+  return packed.data();
 }
 
 void append_png_bytes(png_structp png, png_bytep data, png_size_t size) {
@@ -115,8 +147,7 @@ PaletteImage surface_palette_image(const GraphicsSurface& surface) {
   return {surface.width, surface.height, surface.pixels, surface_palette(surface)};
 }
 
-std::string palette_png_bytes(const PaletteImage& image, PngCompression compression,
-                              PixelAspect aspect) {
+std::string palette_png_bytes(const PaletteImage& image, PixelAspect aspect) {
   std::vector<png_color> palette;
   for (const RgbColour& colour : image.palette)
     palette.push_back({colour.red, colour.green, colour.blue});
@@ -128,8 +159,9 @@ std::string palette_png_bytes(const PaletteImage& image, PngCompression compress
     return {};
   }
   png_set_write_fn(png, &bytes, append_png_bytes, nullptr);
+  const int bits = bits_per_index(palette.size());
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
-               static_cast<png_uint_32>(image.height), bits_per_index(palette.size()),
+               static_cast<png_uint_32>(image.height), bits,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
@@ -137,12 +169,12 @@ std::string palette_png_bytes(const PaletteImage& image, PngCompression compress
     png_set_pHYs(png, info, aspect.across, aspect.down, PNG_RESOLUTION_UNKNOWN);
   // The screen's long runs of one colour compress well without row filters.
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(png, compression == PngCompression::fast ? fast_compression_level
-                                                                     : standard_compression_level);
+  png_set_compression_level(png, compression_level);
   png_write_info(png, info);
-  png_set_packing(png);  // one byte a pixel in, several pixels a byte in the file
+  std::vector<std::uint8_t> packed;
   for (int y = 0; y < image.height; ++y)
-    png_write_row(png, image.indices.data() + static_cast<std::size_t>(y) * image.width);
+    png_write_row(png, packed_row(image.indices.data() + static_cast<std::size_t>(y) * image.width,
+                                  image.width, bits, packed));
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return bytes;
@@ -165,7 +197,7 @@ void write_png(const RgbImage& image, const std::string& path) {
 
 void write_png(const PaletteImage& image, const std::string& path, PixelAspect aspect) {
   const std::string where = checked_png_where(path, image.width, image.height);
-  const std::string bytes = palette_png_bytes(image, PngCompression::standard, aspect);
+  const std::string bytes = palette_png_bytes(image, aspect);
   if (bytes.empty()) throw Failure{"Device I/O error", where + ": the PNG could not be encoded"};
   write_bytes_to_file(bytes, path, where);
 }

@@ -17,10 +17,6 @@ struct PixelAspect {
   unsigned down = 0;
 };
 
-// How hard zlib works on an indexed PNG: fast (level 1) for the terminal image sent on every
-// redraw; standard (zlib's default, level 6) for a saved chart, half the bytes in twice the time.
-enum class PngCompression { fast, standard };
-
 RgbImage surface_image(const GraphicsSurface& surface);
 // The colours of the surface's pixel values: 2 in CGA (black, white), 16 in EGA (value 0 the
 // background colour).
@@ -28,11 +24,13 @@ std::vector<RgbColour> surface_palette(const GraphicsSurface& surface);
 // The surface with its pixel values as the indices into surface_palette().
 PaletteImage surface_palette_image(const GraphicsSurface& surface);
 // The bytes of an indexed PNG file of the image (1 bit a pixel for 2 colours, 2 bits for 4,
-// 4 for 16, else 8), rows unfiltered; empty when libpng fails.
-std::string palette_png_bytes(const PaletteImage& image, PngCompression compression,
-                              PixelAspect aspect = {});
-// Writes the image (the palette image with standard compression and its pixel aspect); fails
-// with the system's message for the file ("Path not found", ...).
+// 4 for 16, else 8), rows unfiltered, at zlib's level 3: for the chart both the fastest level
+// and smaller than levels 1 and 2 (a 60-night EGA chart: 4.2 KB; the default level 6 makes
+// 2.9 KB in 2.2 times the instructions), with a pHYs chunk when the pixel aspect is given;
+// empty when libpng fails.
+std::string palette_png_bytes(const PaletteImage& image, PixelAspect aspect = {});
+// Writes the image (the palette image with its pixel aspect); fails with the system's message
+// for the file ("Path not found", ...).
 void write_png(const RgbImage& image, const std::string& path);
 void write_png(const PaletteImage& image, const std::string& path, PixelAspect aspect = {});
 // Any PNG file, in RGB.

@@ -133,7 +133,7 @@ std::string sixel_image_text(const GraphicsSurface& surface, int width, int heig
 }
 
 std::string indexed_png_bytes(const PaletteImage& image) {
-  return palette_png_bytes(image, PngCompression::fast);
+  return palette_png_bytes(image);
 }
 
 std::string kitty_image_text(const GraphicsSurface& surface, int width, int height,

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr double midnight_to_9pm = 0.875;       // days from local midnight to 9 p.m.
-constexpr float moon_altitude = 0.1f;           // degrees, the moon's centre at setting and rising
 constexpr float latest_next_morning = 12;       // hours: a first estimate up to noon is next morning
 constexpr float one_pm = 13;                    // hours
 constexpr float one_am = 1;                     // hours
@@ -17,7 +16,7 @@ constexpr float midnight = 24;                  // hours
 
 RiseSetTimes moon_times(const EquatorialPosition& moon, const NightSite& site) {
   return rise_set_sidereal_times(moon.right_ascension, moon.declination, site.latitude,
-                                 moon_altitude);
+                                 model_moon_altitude);
 }
 
 float event_sidereal_time(const RiseSetTimes& times, MoonEvent event) {
@@ -48,31 +47,48 @@ DayNumber moon_event_instant(DayNumber nine_pm, float first_estimate) {
   return as_single(day - midnight_to_9pm + first_estimate / hours_per_day);
 }
 
-MoonNight moon_night(const NightSite& site, DayNumber nine_pm, const SunPosition& evening_sun) {
-  const MoonPosition position = moon_position(nine_pm, evening_sun);
-  const EquatorialPosition place = ecliptic_to_equatorial(position.ecliptic);
+MoonNight moon_at_nine_pm(const MoonPosition& position, const EquatorialPosition& place) {
   MoonNight moon;
   moon.ra_hours = as_single(place.right_ascension / degrees_per_hour);
   moon.dec_degrees = place.declination;
   moon.age_days = moon_age(position.age_angle);
   moon.aspect_degrees = position.age_angle;
   moon.phase = moon_phase(position.age_angle);
+  return moon;
+}
 
+DayNumber first_estimate_instant(const NightSite& site, DayNumber nine_pm, MoonEvent event,
+                                 const RiseSetTimes& first_times) {
+  return moon_event_instant(nine_pm,
+                            clock_time(event_sidereal_time(first_times, event), site, nine_pm));
+}
+
+void set_moon_event(MoonNight& moon, const NightSite& site, const RiseSetTimes& first_times,
+                    DayNumber instant, const RiseSetTimes& refined_times) {
+  // Without a crossing at 9 p.m., or else at the refined instant, no event.
+  const AltitudePath path =
+      first_times.path != AltitudePath::crosses ? first_times.path : refined_times.path;
+  if (path != AltitudePath::crosses) {
+    moon.path = path;
+    return;
+  }
   const MoonEvent event = moon.phase.event;
-  const RiseSetTimes first_times = moon_times(place, site);
-  if (first_times.path != AltitudePath::crosses) {
-    moon.path = first_times.path;
-    return moon;
-  }
-  const float first_estimate = clock_time(event_sidereal_time(first_times, event), site, nine_pm);
-  const DayNumber instant = moon_event_instant(nine_pm, first_estimate);
-  const RiseSetTimes refined_times = moon_times(
-      ecliptic_to_equatorial(moon_position(instant, evening_sun).ecliptic), site);
-  if (refined_times.path != AltitudePath::crosses) {
-    moon.path = refined_times.path;
-    return moon;
-  }
   moon.event_time = twelve_hour_time(clock_time(event_sidereal_time(refined_times, event), site,
                                                 instant));
+}
+
+MoonNight moon_night(const NightSite& site, DayNumber nine_pm, const SunPosition& evening_sun) {
+  const MoonPosition position = moon_position(nine_pm, evening_sun);
+  const EquatorialPosition place = ecliptic_to_equatorial(position.ecliptic);
+  MoonNight moon = moon_at_nine_pm(position, place);
+  const RiseSetTimes first_times = moon_times(place, site);
+  if (first_times.path != AltitudePath::crosses) {
+    set_moon_event(moon, site, first_times, nine_pm, first_times);
+    return moon;
+  }
+  const DayNumber instant = first_estimate_instant(site, nine_pm, moon.phase.event, first_times);
+  const RiseSetTimes refined_times = moon_times(
+      ecliptic_to_equatorial(moon_position(instant, evening_sun).ecliptic), site);
+  set_moon_event(moon, site, first_times, instant, refined_times);
   return moon;
 }

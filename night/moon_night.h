@@ -5,10 +5,14 @@
 #include <string_view>
 
 #include "astro/day_number.h"
+#include "astro/equatorial.h"
+#include "astro/moon.h"
 #include "astro/rise_set.h"
 #include "astro/sun.h"
 #include "night/moon_phase.h"
 #include "night/night_site.h"
+
+constexpr float model_moon_altitude = 0.1f;  // degrees, the moon's centre at setting and rising
 
 // The halves of the 12-hour clock.
 constexpr std::string_view am_half = " a.m.";
@@ -42,3 +46,13 @@ DayNumber moon_event_instant(DayNumber nine_pm, float first_estimate);
 // Without a crossing at 9 p.m. or at the refined instant, the one that does not cross decides
 // between up and down all night.
 MoonNight moon_night(const NightSite& site, DayNumber nine_pm, const SunPosition& evening_sun);
+
+// moon_night() in steps, for nights computed in blocks: the values at 9 p.m. from the moon's
+// place then (the event not yet set); the instant of the first estimate from the sidereal times
+// at 9 p.m., when they cross; the event from those times and, when they cross, the times at
+// that instant (refined, not read otherwise).
+MoonNight moon_at_nine_pm(const MoonPosition& position, const EquatorialPosition& place);
+DayNumber first_estimate_instant(const NightSite& site, DayNumber nine_pm, MoonEvent event,
+                                 const RiseSetTimes& first_times);
+void set_moon_event(MoonNight& moon, const NightSite& site, const RiseSetTimes& first_times,
+                    DayNumber instant, const RiseSetTimes& refined_times);

@@ -1,12 +1,16 @@
 #pragma once
 // One night of a report as data: everything the console report prints and the report file
 // holds, computed from the site's numbers and the night's date, with no console, file or screen.
+#include <cstddef>
 #include <optional>
+#include <span>
 
+#include "astro/calendar_date.h"
 #include "astro/day_number.h"
 #include "astro/rise_set.h"
 #include "astro/sun.h"
 #include "ephemeris/precise_night.h"
+#include "night/column_maths.h"
 #include "night/moon_night.h"
 #include "night/moon_phase.h"
 #include "night/night_site.h"
@@ -45,3 +49,23 @@ Night compute_night(const NightSite& site, DayNumber date, float day_label);
 // half, from the night's 6 p.m. sun, the moon's values, its state and its phase.
 Night sun_half_of_night(const NightSite& site, DayNumber date, float day_label);
 Night with_moon_half(const NightSite& site, Night night);
+
+// The nights of a run from the date first on, one a day (the day moves on by one as the report
+// counts it), computed ahead in blocks: nights[k] is compute_night() of the k-th night, bit for
+// bit, with its day of the month as the label. Returns how many it computed: all of them, or
+// the nights before the first that fails with "Overflow" (compute_night() of that night then
+// reports the failure). The maths library's calls of a block go out together, to the vector
+// functions where there are; the second form takes the functions given.
+std::size_t compute_nights(const NightSite& site, CalendarDate first, std::span<Night> nights);
+std::size_t compute_nights(const NightSite& site, CalendarDate first, std::span<Night> nights,
+                           const ColumnMaths& maths);
+
+// The date of the night after the night of date: its day one on, as stored.
+CalendarDate next_night_date(CalendarDate date);
+
+// The steps of a night that compute_nights() shares with compute_night(): the night's 6 p.m.
+// and 9 p.m. (universal-time day numbers), the night from the sun's half, the moon's half added.
+DayNumber six_pm_of_night(const NightSite& site, DayNumber date);
+DayNumber nine_pm_of_night(DayNumber six_pm);
+Night night_of_sun(const SunNight& sun, DayNumber six_pm, float day_label);
+void add_moon_of_night(Night& night, const MoonNight& moon);

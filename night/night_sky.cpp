@@ -32,16 +32,13 @@ UtcTime utc_time(double ut) {
 ObservingSite raised_site(const SkySite& site) {
   ObservingSite observing = observing_site(site.latitude, site.longitude);
   const double raise = (std::isfinite(site.height) ? site.height : 0) / ERFA_DAU;
-  const double c = std::cos(observing.latitude);
-  const double normal[3] = {c * std::cos(observing.longitude), c * std::sin(observing.longitude),
-                            std::sin(observing.latitude)};
-  for (int i = 0; i < 3; ++i) observing.position[i] += raise * normal[i];
+  for (int i = 0; i < 3; ++i) observing.position[i] += raise * observing.zenith[i];
   return observing;
 }
 
 // What every altitude of a span is computed from: the frame, the Earth's state and TT - UT at
-// the span's middle, and the moon's track over the span. The one place where the bodies'
-// places for a span are set up; sky_altitude() evaluates them.
+// the span's middle, the moon's track over the span and both places fitted over it. The one
+// place where the bodies' places for a span are set up; sky_altitude() evaluates them.
 NightSky span_sky(const SkySite& site, double start, double end) {
   NightSky sky;
   const double middle = 0.5 * (start + end);
@@ -50,6 +47,7 @@ NightSky span_sky(const SkySite& site, double start, double end) {
   sky.frame = frame_of_date({.ut = middle, .tt = middle + sky.delta_t});
   sky.sun = sun_track(middle + sky.delta_t);
   sky.moon = moon_track(start + sky.delta_t, end + sky.delta_t);
+  fit_sky_places(sky, start, start, end);
   return sky;
 }
 

@@ -8,8 +8,9 @@
 // refraction: the sun's centre at -0.833 (sunset and sunrise: standard refraction and the
 // semi-diameter), -6 (civil), -12 (nautical), -18 (astronomical) degrees and one altitude of
 // the caller's; the moon's upper limb at -0 deg 34' (as the precise report takes it).
-// Positions from ERFA (eraEpv00, eraMoon98, IAU 2000B precession-nutation), TT - UT from the
-// Espenak-Meeus fit; crossings found by sampling every 10 minutes and halving to under 0.15 s.
+// Positions from ERFA (eraEpv00 and eraMoon98 as fitted over spans of days, IAU 2000B
+// precession-nutation), TT - UT from the Espenak-Meeus fit; crossings found by sampling every
+// 10 minutes and refining by false position to under 0.05 s.
 //
 // How much a window holds. Within one window a body's altitude turns (reaches a highest or
 // lowest point) at most three times: the sun's day and the moon's are 24 h and about 24.8 h,
@@ -127,10 +128,11 @@ WholeNight whole_night(const SkySite& site, const Zone& zone, std::chrono::year_
                        const NightOptions& options = {});
 
 // The nights of consecutive dates from `first`, one per element of `nights`; each equals
-// whole_night() of its date. A run is where work is shared between nights: the bodies' places
-// are set up once per span (span_sky() in night_sky.cpp) and evaluated only through
-// sky_altitude() and the apparent places, so fits of the places over a run's days replace
-// those two and nothing else.
+// whole_night() of its date. A run is where work is shared between nights: the Earth's and
+// the moon's states come from fits over spans of days that its nights share
+// (ephemeris/precise_fits.h), and each night's places are fitted once over its window
+// (span_sky() in night_sky.cpp) and evaluated only through sky_altitude() and the apparent
+// places.
 void whole_nights(const SkySite& site, const Zone& zone, std::chrono::year_month_day first,
                   const NightOptions& options, std::span<WholeNight> nights);
 

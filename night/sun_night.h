@@ -8,6 +8,9 @@
 #include "astro/sun.h"
 #include "night/night_site.h"
 
+constexpr float model_sunset_altitude = -0.85f;  // degrees, the sun's centre
+constexpr float model_twilight_altitude = -18;   // degrees, astronomical twilight
+
 // The evening and morning times of one altitude, and how the sun's path met it. Without a
 // crossing both times are none; a precise night near the polar circles may have one only.
 struct SunCrossings {
@@ -34,3 +37,11 @@ struct SunNight {
 
 // The sun of the night whose 6 p.m. is the day number six_pm (universal time).
 SunNight sun_night(const NightSite& site, DayNumber six_pm);
+
+// sun_night() in steps, for nights computed in blocks: the crossings of one altitude from the
+// sun's sidereal times and the Greenwich sidereal time at 0 h of the day of 6 p.m., and the
+// night from the sun's places at 6 p.m. and its crossings.
+SunCrossings sun_crossings(const RiseSetTimes& times, const NightSite& site,
+                           float greenwich_at_0h);
+SunNight sun_night_of(const SunPosition& evening_sun, const EquatorialPosition& sun,
+                      const SunCrossings& sunset_sunrise, const SunCrossings& twilight);

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "base/single.h"
 #include "console/conversions.h"
 #include "console/input.h"
 #include "console/text_output.h"
+#include "night/night.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ bool month_is_valid(float month) { return month > 0 && month < first_invalid_mon
 
 DayNumber day_number_for_night(Console& console, RunDate& run_date) {
   if (run_date.date_is_set) {
-    run_date.current_date.day = as_single(double{run_date.current_date.day} + 1);
+    run_date.current_date = next_night_date(run_date.current_date);
     return day_number(run_date.current_date);
   }
   const DateTexts computer = computer_date(run_date);

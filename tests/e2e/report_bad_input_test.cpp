@@ -76,16 +76,32 @@ TEST(ReportBadInput, ManyNightsAreReportedInFull) {
   EXPECT_EQ(lines[999].substr(0, 3), "000");
 }
 
-TEST(ReportBadInput, AYearBeyondSinglePrecisionEndsWithOverflow) {
-  const ReportSession session = run_report_session(atlanta, {"", "2", "n", "1E+37,6,14"});
-  const std::string& output = session.run.output;
-  const std::string ending =
-      "? 1E+37,6,14\nOverflow in computing the night's sun and moon\n"
-      "Hit any key to return to system\n";
-  ASSERT_GE(output.size(), ending.size());
-  EXPECT_EQ(output.substr(output.size() - ending.size()), ending);
-  EXPECT_EQ(session.run.status, 1);
-  EXPECT_EQ(report_file(session), "");
+TEST(ReportBadInput, ValuesBeyondSinglePrecisionEndWithOverflow) {
+  struct Case {
+    const char* what;
+    const char* date;
+    const char* before_failure;  // the line the failure follows
+    std::size_t sun_lines;       // "Sun  14" shown before it
+  };
+  const Case cases[] = {
+      {"a year beyond single precision: the date fails", "1E+37,6,14", "? 1E+37,6,14", 0},
+      // In 1E+35 the sun's values still fit and the moon's do not: the night's sun is shown,
+      // then the failure, as when every night is computed alone.
+      {"the moon beyond it: the sun's lines first", "1E+35,6,14",
+       "  Twilight begins ............ 5 : 33  p.m.", 1},
+  };
+  for (const Case& c : cases) {
+    const ReportSession session = run_report_session(atlanta, {"", "3", "n", c.date});
+    const std::string& output = session.run.output;
+    const std::string ending = std::string(c.before_failure) +
+                               "\nOverflow in computing the night's sun and moon\n"
+                               "Hit any key to return to system\n";
+    ASSERT_GE(output.size(), ending.size()) << c.what;
+    EXPECT_EQ(output.substr(output.size() - ending.size()), ending) << c.what;
+    EXPECT_EQ(count_of(output, "Sun  14"), c.sun_lines) << c.what;
+    EXPECT_EQ(session.run.status, 1) << c.what;
+    EXPECT_EQ(report_file(session), "") << c.what;
+  }
 }
 
 }  // namespace

@@ -136,6 +136,39 @@ TEST(Png, PaletteImageInTheModesColoursShowsThePixelsOfTheSurface) {
   }
 }
 
+TEST(Png, PalettePixelsPackedAtEveryDepthAndRowLength) {
+  // 2, 4, 16 and 256 colours are 1, 2, 4 and 8 bits a pixel; rows of 1 to 9 pixels end on a
+  // whole byte or in the middle of one. Each pixel takes the colour of (x + 3 y) mod colours.
+  struct Case {
+    std::size_t colours;
+    int bit_depth;
+  };
+  const Case cases[] = {{2, 1}, {4, 2}, {16, 4}, {256, 8}};
+  for (const Case& c : cases) {
+    for (int width = 1; width <= 9; ++width) {
+      PaletteImage image{width, 3, {}, {}};
+      for (std::size_t i = 0; i < c.colours; ++i)
+        image.palette.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
+                                 static_cast<std::uint8_t>(i * 7)});
+      for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < width; ++x)
+          image.indices.push_back(static_cast<std::uint8_t>((x + 3 * y) % c.colours));
+      const auto path = (scratch_folder() / "packed.png").string();
+      write_png(image, path);
+      EXPECT_EQ(png_header(path).bit_depth, c.bit_depth);
+      const RgbImage back = read_png(path);
+      ASSERT_EQ(back.width, width);
+      for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < width; ++x) {
+          const RgbColour& colour = image.palette[(x + 3 * y) % c.colours];
+          const std::string where = std::to_string(c.colours) + " colours, width " +
+                                    std::to_string(width) + " at " + std::to_string(x);
+          expect_colour(colour, {image_pixel(back, x, y)}, where);
+        }
+    }
+  }
+}
+
 TEST(Png, FileErrorsCarryTheSystemsMessages) {
   RgbImage image = surface_image(surface_in(ScreenMode::cga));
   const PaletteImage palette_image = surface_palette_image(surface_in(ScreenMode::cga));

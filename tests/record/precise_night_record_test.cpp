@@ -12,7 +12,8 @@
 
 namespace {
 
-// How closely the search places a crossing: its 10-minute step halved 12 times, 0.146 s.
+// One refining step of the search as it was, its 10-minute step halved 12 times (0.146 s); the
+// root finder now places a crossing to 0.01 s, and the record's hours are the same times.
 constexpr double refining_step_hours = sampling_step * 24 / 4096;
 
 TEST(PreciseNightRecord, TimesAreTheEphemerisTimesInTheRecordsHours) {
