@@ -34,17 +34,21 @@ ChebyshevSeries moon_place_series(const NightSky& sky, double moon_start, double
 
 }  // namespace
 
-NightSky night_sky(double latitude, double longitude, double start, double moon_start) {
+NightSky sky_over_span(const ObservingSite& site, double start, double moon_start, double end) {
   NightSky sky;
-  const double middle = start + window_length / 2;
-  const double end = start + window_length;
-  sky.site = observing_site(latitude, longitude);
+  const double middle = 0.5 * (start + end);
+  sky.site = site;
   sky.delta_t = delta_t_seconds(decimal_year(ERFA_DJ00 + middle)) / ERFA_DAYSEC;
   sky.frame = frame_of_date({.ut = middle, .tt = middle + sky.delta_t});
   sky.sun = sun_track(middle + sky.delta_t);
   sky.moon = moon_track(moon_start + sky.delta_t, end + sky.delta_t);
   fit_sky_places(sky, start, moon_start, end);
   return sky;
+}
+
+NightSky night_sky(double latitude, double longitude, double start, double moon_start) {
+  return sky_over_span(observing_site(latitude, longitude), start, moon_start,
+                       start + window_length);
 }
 
 void sky_moon_from(NightSky& sky, double moon_start, double end) {

@@ -61,6 +61,11 @@ struct NightSky {
 // from them (fit_sky_places()).
 NightSky night_sky(double latitude, double longitude, double start, double moon_start);
 
+// The sky of any span [start, end] (UT, days from J2000.0) at an observing site, set up as
+// night_sky() sets up a window's: the frame, the Earth's state and TT - UT at the span's
+// middle, the moon's track from moon_start to end, and the places fitted over the span.
+NightSky sky_over_span(const ObservingSite& site, double start, double moon_start, double end);
+
 // The sky's moon followed from moon_start instead (UT, up to end): its track and its fitted
 // place anew, the sun's left as it is.
 void sky_moon_from(NightSky& sky, double moon_start, double end);

@@ -7,7 +7,6 @@
 #include <erfam.h>
 
 #include "ephemeris/precise_crossings.h"
-#include "ephemeris/precise_delta_t.h"
 #include "ephemeris/precise_sky.h"
 
 namespace {
@@ -40,15 +39,7 @@ ObservingSite raised_site(const SkySite& site) {
 // the span's middle, the moon's track over the span and both places fitted over it. The one
 // place where the bodies' places for a span are set up; sky_altitude() evaluates them.
 NightSky span_sky(const SkySite& site, double start, double end) {
-  NightSky sky;
-  const double middle = 0.5 * (start + end);
-  sky.site = raised_site(site);
-  sky.delta_t = delta_t_seconds(decimal_year(ERFA_DJ00 + middle)) / ERFA_DAYSEC;
-  sky.frame = frame_of_date({.ut = middle, .tt = middle + sky.delta_t});
-  sky.sun = sun_track(middle + sky.delta_t);
-  sky.moon = moon_track(start + sky.delta_t, end + sky.delta_t);
-  fit_sky_places(sky, start, start, end);
-  return sky;
+  return sky_over_span(raised_site(site), start, start, end);
 }
 
 // The instant in [low, high] (UT days) at which the altitude passes the level, given the
