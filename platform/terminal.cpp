@@ -150,9 +150,9 @@ constexpr std::size_t input_chunk = 4096;  // bytes read from standard input at 
 enum class InputWait { ready, timed_out, continued };
 
 // Waits until standard input can be read, at most timeout_ms (negative: without limit); with
-// until_continued, also until the program is continued after a stop during the wait.
+// until_continued, also until the program is continued after a stop, during the wait or since
+// the last wait that looked (a stop while the line editor was drawing between two keys, too).
 InputWait wait_for_input(int timeout_ms, std::string_view where, bool until_continued = false) {
-  if (until_continued) continued = 0;  // a stop before the wait has nothing of it to show
   for (;;) {
     check_interrupt(where);
     if (until_continued && continued != 0) {

@@ -84,7 +84,8 @@ struct InputByte {
 // One byte of standard input, waiting at most timeout_ms (negative: as long as it takes).
 InputByte read_input_byte(ConsoleStreams& streams, int timeout_ms, std::string_view where);
 // One byte of standard input as long as it takes, or none once the program has been continued
-// after a stop (Ctrl-Z, then fg), so that the caller can show its line again.
+// after a stop (Ctrl-Z, then fg) since it last said so, so that the caller can show its line
+// again.
 InputByte read_input_byte_or_continued(ConsoleStreams& streams, std::string_view where);
 
 // While it lives, a terminal on standard input delivers every key at once and does not echo.
