@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "gfx/calendar_drawing.h"
-#include "gfx/terminal_image.h"
-#include "gfx/terminal_screen.h"
+#include "console/terminal_image.h"
+#include "console/terminal_screen.h"
 #include "planner/calendar_text.h"
 #include "platform/image_protocols.h"
 #include "platform/terminal_display.h"

@@ -15,7 +15,7 @@
 #include "console/date_text.h"
 #include "console/questions.h"
 #include "gfx/calendar_drawing.h"
-#include "gfx/display.h"
+#include "console/display.h"
 #include "night/night_from.h"
 #include "planner/plan_request.h"
 

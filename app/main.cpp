@@ -8,7 +8,7 @@
 #include "app/planner_commands.h"
 #include "app/run.h"
 #include "platform/clock.h"
-#include "gfx/display.h"
+#include "console/display.h"
 
 namespace {
 constexpr int status_bad_command_line = 2;

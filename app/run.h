@@ -1,7 +1,7 @@
 #pragma once
 // The program's loop: the banner, the display-kind question, the case menu, and back again.
 #include "console/questions.h"
-#include "gfx/display.h"
+#include "console/display.h"
 #include "report/run_report.h"
 
 // Runs passes of the loop until standard input ends (status 0), a failure ends the program

@@ -10,7 +10,7 @@
 #include "console/input.h"
 #include "console/screen.h"
 #include "console/text_output.h"
-#include "gfx/display.h"
+#include "console/display.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "console/text_output.h"
 #include "platform/terminal.h"
 #include "record/night_record.h"
-#include "gfx/display.h"
+#include "console/display.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "chart/save_chart.h"
 
-#include "gfx/display.h"
+#include "console/display.h"
 #include "gfx/png_image.h"
 #include "gfx/screen_scaling.h"
 

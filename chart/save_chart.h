@@ -1,6 +1,6 @@
 #pragma once
 // --save-chart: the chart as it stands when its wait begins, saved as a PNG file.
-#include "gfx/display.h"
+#include "console/display.h"
 #include "gfx/surface.h"
 
 // Writes the surface in its mode's palette to the file the display settings name, if any, with

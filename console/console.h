@@ -10,7 +10,7 @@
 // and the others closed, and what the output block holds is written.
 #include "console/file_channels.h"
 #include "console/questions.h"
-#include "gfx/display.h"
+#include "console/display.h"
 #include "gfx/surface.h"
 #include "platform/line_editor.h"
 #include "platform/terminal.h"

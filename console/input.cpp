@@ -9,7 +9,7 @@
 #include "console/reply_parser.h"
 #include "console/screen.h"
 #include "platform/terminal.h"
-#include "gfx/display.h"
+#include "console/display.h"
 
 namespace {
 

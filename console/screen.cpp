@@ -6,7 +6,7 @@
 #include "base/utf8.h"
 #include "console/text_output.h"
 #include "gfx/cell_text.h"
-#include "gfx/display.h"
+#include "console/display.h"
 #include "platform/terminal.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "platform/cairo_library.h"
+#include "gfx/cairo_library.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "gfx/palette.h"
 #include "gfx/surface.h"
-#include "platform/image_buffer.h"
+#include "base/image_buffer.h"
 
 // The shape of an image's pixel as a PNG's pHYs chunk gives it: pixels per unit across and
 // down, no unit named, so only their ratio counts (a viewer that honours it shows the pixel

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/image_buffer.h"
+#include "base/image_buffer.h"
 
 // Whether libsixel can be loaded to make sixel images.
 bool sixel_encoder_available();

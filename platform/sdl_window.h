@@ -4,7 +4,7 @@
 // asked of it and which keys were typed into it. One window at a time.
 #include <string>
 
-#include "platform/image_buffer.h"
+#include "base/image_buffer.h"
 
 enum class DisplayKeyKind { none, character, backspace, enter, closed, interrupt };
 struct DisplayKey {

@@ -5,7 +5,7 @@
 #include <histedit.h>
 #include <sixel.h>
 
-#include "platform/shared_library.h"
+#include "base/shared_library.h"
 
 // libedit2's, for the line editor.
 struct LibEdit {

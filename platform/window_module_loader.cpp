@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/shared_library.h"
+#include "base/shared_library.h"
 
 namespace {
 

@@ -2,8 +2,11 @@
 """Checks that every include between the program's folders points strictly down.
 
 Each product folder has a rank; a folder may include itself and the folders of a lower rank,
-nothing else. Folders of one rank sit side by side and never include one another. A folder
-in the table that does not exist yet is simply empty.
+nothing else. Folders of one rank sit side by side and never include one another: so gfx/ (the
+pixels) knows nothing of platform/ (the terminal, the window, the libraries loaded late) and
+platform/ nothing of gfx/; console/ is where the two meet. The pure folders (night/, astro/,
+ephemeris/) include only one another and base/. A folder in the table that does not exist yet
+is simply empty.
 
 Prints the folder graph (each folder with its rank and the folders it includes), then every
 include that breaks the rule; exits 1 if any does.
@@ -20,10 +23,10 @@ RANKS = [
     ["console"],
     ["night"],
     ["astro", "ephemeris"],
-    ["gfx"],
-    ["platform"],
+    ["gfx", "platform"],
     ["base"],
 ]
+PURE = {"night", "astro", "ephemeris"}
 RANK = {folder: len(RANKS) - level for level, folders in enumerate(RANKS) for folder in folders}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/', re.MULTILINE)
 
@@ -44,6 +47,8 @@ def folder_includes(root):
 
 def broken_rule(folder, target):
     """Why the include of target/ from folder/ is not allowed, or None."""
+    if folder in PURE and target not in PURE | {"base"}:
+        return f"{folder}/ is pure: it includes only night/, astro/, ephemeris/ and base/"
     if RANK[target] < RANK[folder]:
         return None
     if RANK[target] == RANK[folder]:

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/failure.h"
-#include "gfx/display.h"
+#include "console/display.h"
 #include "gfx/png_image.h"
 #include "tests/support/run_program.h"
 

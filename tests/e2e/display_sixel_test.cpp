@@ -12,7 +12,7 @@
 #include <string>
 
 #include "gfx/screen_scaling.h"
-#include "gfx/terminal_image.h"
+#include "console/terminal_image.h"
 #include "gfx/png_image.h"
 #include "tests/support/program_session.h"
 #include "tests/gfx/scaled_rows.h"

@@ -11,7 +11,7 @@
 #include "console/conversions.h"
 #include "console/files.h"
 #include "record/night_record.h"
-#include "gfx/display.h"
+#include "console/display.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/cairo_library.h"
+#include "gfx/cairo_library.h"
 
 const LoadedFunctions<LibCairo>& libcairo() {
   using C = LibCairo;

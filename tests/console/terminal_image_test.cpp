@@ -1,5 +1,5 @@
 // The terminal images: sixel through libsixel and back, kitty pieces, their size.
-#include "gfx/terminal_image.h"
+#include "console/terminal_image.h"
 
 #include <gtest/gtest.h>
 #include <sixel.h>

@@ -1,4 +1,4 @@
-#include "gfx/terminal_screen.h"
+#include "console/terminal_screen.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "gfx/display.h"
-#include "gfx/terminal_image.h"
+#include "console/display.h"
+#include "console/terminal_image.h"
 #include "gfx/text_picture.h"
 #include "platform/image_protocols.h"
 #include "platform/terminal_display.h"

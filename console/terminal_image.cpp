@@ -1,4 +1,4 @@
-#include "gfx/terminal_image.h"
+#include "console/terminal_image.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -6,7 +6,7 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
-#include "platform/shared_library.h"
+#include "base/shared_library.h"
 
 struct LibCairo {
   LibraryFunction<decltype(&cairo_image_surface_create)> image_surface_create{

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "gfx/surface.h"
-#include "gfx/terminal_screen.h"
-#include "gfx/window_screen.h"
+#include "console/terminal_screen.h"
+#include "console/window_screen.h"
 #include "platform/sdl_window.h"
 
 // How the chart's wait goes on, in the window's title and on the line under a terminal's picture.

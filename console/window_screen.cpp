@@ -1,4 +1,4 @@
-#include "gfx/window_screen.h"
+#include "console/window_screen.h"
 
 #include <poll.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "gfx/display.h"
+#include "console/display.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "gfx/terminal_screen.h"
-#include "gfx/window_screen.h"
+#include "console/terminal_screen.h"
+#include "console/window_screen.h"
 #include "platform/terminal_display.h"
 
 namespace {

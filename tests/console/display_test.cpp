@@ -1,5 +1,5 @@
 // The display as the rest of the program sees it, without a window or a terminal.
-#include "gfx/display.h"
+#include "console/display.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

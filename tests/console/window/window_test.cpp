@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "gfx/display.h"
+#include "console/display.h"
 #include "gfx/screen_scaling.h"
 #include "tests/support/virtual_desktop.h"
 
