@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int default_columns = 80;       // when standard output is no terminal
-constexpr int default_sixel_colours = 256;  // colour registers, when the terminal does not say
 constexpr int kitty_calendar_id = 1965;   // the calendar's kitty image
 
 // The terminal's pixels less its last row, within what the terminal takes and the calendar's
@@ -44,10 +43,8 @@ std::string terminal_picture(const CalendarPlot& plot, const TerminalGrid& grid,
   const RgbImage image = calendar_image(plot, size, error);
   if (image.width == 0) return {};
   if (kind == TerminalPictureKind::sixel) {
-    const int colours = abilities.colour_registers > 0
-                            ? std::min(abilities.colour_registers, default_sixel_colours)
-                            : default_sixel_colours;
-    const std::string sixel = sixel_text_of(indexed_image(image, colours));
+    const std::string sixel =
+        sixel_text_of(indexed_image(image, sixel_colour_registers(abilities)));
     return sixel.empty() ? sixel : sixel + "\n";
   }
   const std::string kitty =

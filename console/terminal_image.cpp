@@ -141,3 +141,10 @@ std::string kitty_image_text(const GraphicsSurface& surface, int width, int heig
   return kitty_text_of(
       indexed_png_bytes(scaled_surface(surface, width, height, most_palette_colours)), image_id);
 }
+
+int sixel_colour_registers(const TerminalAbilities& abilities) {
+  constexpr int unreported_registers = 256;  // when the terminal does not say
+  constexpr int most_registers = 256;        // the most an image of one byte a pixel uses
+  if (abilities.colour_registers <= 0) return unreported_registers;
+  return std::min(abilities.colour_registers, most_registers);
+}

@@ -15,6 +15,10 @@ struct ImageLimit {
   int height = 0;
 };
 
+// The sixel colours to use for a terminal: its colour registers, at most 256 (one byte a pixel),
+// 256 when it does not say.
+int sixel_colour_registers(const TerminalAbilities& abilities);
+
 // The largest sixel image taken by a terminal that does not report its limit (xterm's default).
 constexpr ImageLimit unreported_sixel_limit{1000, 1000};
 // The largest image made for any terminal, pixels a side, whatever size it reports: six times

@@ -15,13 +15,7 @@
 namespace {
 
 constexpr int kitty_image_id = 1964;        // the one image this program places
-constexpr int default_sixel_colours = 256;  // colour registers, when the terminal does not say
-constexpr int most_sixel_colours = 256;     // the most an image of one byte a pixel uses
 
-int sixel_colours(const TerminalAbilities& abilities) {
-  if (abilities.colour_registers <= 0) return default_sixel_colours;
-  return std::min(abilities.colour_registers, most_sixel_colours);
-}
 
 PictureStyle picture_style() {
   return terminal_font_has_braille() ? PictureStyle::braille : PictureStyle::half_blocks;
@@ -44,7 +38,7 @@ std::string picture_text(const GraphicsSurface& surface, TerminalPictureKind kin
   if (rect.width <= 0 || rect.height <= 0) return hint_line;
   const std::string image =
       kind == TerminalPictureKind::sixel
-          ? sixel_image_text(surface, rect.width, rect.height, sixel_colours(abilities))
+          ? sixel_image_text(surface, rect.width, rect.height, sixel_colour_registers(abilities))
           : kitty_image_text(surface, rect.width, rect.height, kitty_image_id);
   return "\x1b[H" + image + hint_line;
 }

@@ -6,12 +6,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "planner/local_text.h"
+
 namespace {
 
 using std::chrono::milliseconds;
 using Hours = std::chrono::duration<double, std::ratio<3600>>;
 
-constexpr std::array<const char*, 7> weekday_names{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr std::array<const char*, 12> month_short{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::array<const char*, 12> month_long{"January", "February", "March",     "April",
@@ -70,13 +71,6 @@ std::vector<MoonSpan> moon_spans(const WholeNight& night, const Zone& zone) {
   return spans;
 }
 
-std::string hours_and_minutes(milliseconds length) {
-  const long minutes = std::lround(length.count() / 60000.0);
-  char text[48];
-  std::snprintf(text, sizeof text, "%ld:%02ld", minutes / 60, minutes % 60);
-  return text;
-}
-
 std::string night_note(const WholeNight& night) {
   if (night.sunset.path == LevelPath::stays_above) return "midnight sun";
   if (night.sunset.path == LevelPath::stays_below) return "polar night";
@@ -113,8 +107,7 @@ void mark_clock_change(CalendarRow& row, const WholeNight& night, const Zone& zo
 }
 
 std::string row_label(std::chrono::year_month_day date) {
-  const std::chrono::weekday weekday{std::chrono::sys_days{date}};
-  return std::string(weekday_names[weekday.c_encoding()]) + " " +
+  return std::string(weekday_text(date)) + " " +
          std::to_string(static_cast<unsigned>(date.day())) + " " +
          month_short[static_cast<unsigned>(date.month()) - 1];
 }
@@ -150,19 +143,7 @@ std::string degrees_text(double value, char positive, char negative) {
   return text;
 }
 
-std::string zone_abbreviations(std::span<const WholeNight> nights, const Zone& zone) {
-  std::vector<std::string> seen;
-  for (const WholeNight& night : nights)
-    for (UtcTime instant : {night.start, night.end}) {
-      const std::string abbreviation = local_time(zone, instant).abbreviation;
-      if (std::find(seen.begin(), seen.end(), abbreviation) == seen.end()) seen.push_back(abbreviation);
-    }
-  std::string text;
-  for (const std::string& abbreviation : seen) text += (text.empty() ? "" : ", ") + abbreviation;
-  return text;
-}
-
-std::string date_text(std::chrono::year_month_day date) {
+std::string day_month_year_text(std::chrono::year_month_day date) {
   return std::to_string(static_cast<unsigned>(date.day())) + " " +
          month_short[static_cast<unsigned>(date.month()) - 1] + " " +
          std::to_string(static_cast<int>(date.year()));
@@ -174,12 +155,12 @@ void add_heading(CalendarPlot& plot, std::span<const WholeNight> nights, const Z
                degrees_text(heading.latitude, 'N', 'S') + " " +
                degrees_text(heading.longitude, 'E', 'W');
   if (!nights.empty())
-    plot.title += ", " + date_text(nights.front().date) +
-                  (nights.size() > 1 ? " to " + date_text(nights.back().date) : "");
+    plot.title += ", " + day_month_year_text(nights.front().date) +
+                  (nights.size() > 1 ? " to " + day_month_year_text(nights.back().date) : "");
   char dark[64];
   std::snprintf(dark, sizeof dark, "dark: the sun below %g\u00b0",
                 nights.empty() ? astronomical_level : nights.front().dark_level);
-  plot.subtitle = "Times in " + zone_name(zone) + " (" + zone_abbreviations(nights, zone) +
+  plot.subtitle = "Times in " + zone_name(zone) + " (" + zone_abbreviations_text(zone, nights) +
                   "), " + heading.ephemeris + "; " + dark;
   plot.corner = heading.program;
 }
@@ -199,7 +180,7 @@ CalendarRow calendar_row(const WholeNight& night, const Zone& zone, bool best) {
   row.moon_opacity = night.moon_light.illuminated_fraction;
   row.illuminated_fraction = night.moon_light.illuminated_fraction;
   row.waxing = night.moon_light.waxing;
-  row.moonless = hours_and_minutes(night.moonless.total);
+  row.moonless = hours_minutes_text(night.moonless.total);
   row.best = best;
   row.note = night_note(night);
   mark_clock_change(row, night, zone);

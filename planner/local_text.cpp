@@ -1,5 +1,7 @@
 #include "planner/local_text.h"
 
+#include <set>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -91,4 +93,16 @@ std::string date_text(year_month_day date) {
 const char* weekday_text(year_month_day date) {
   static constexpr const char* names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   return names[weekday{sys_days{date}}.c_encoding()];
+}
+
+std::string zone_abbreviations_text(const Zone& zone, std::span<const WholeNight> nights) {
+  std::string text;
+  std::set<std::string> seen;
+  for (const WholeNight& night : nights)
+    for (UtcTime instant : {night.start, night.end}) {
+      const std::string abbreviation = ::local_time(zone, instant).abbreviation;
+      if (!seen.insert(abbreviation).second) continue;
+      text += (text.empty() ? "" : ", ") + abbreviation;
+    }
+  return text;
 }

@@ -2,9 +2,11 @@
 // Instants written for people and for other programs: on the zone's clock with its offset, or
 // in UTC. Every text rounds the instant to the nearest whole second first, and the minute
 // texts round that second to the nearest minute, so all formats agree to the minute.
+#include <span>
 #include <string>
 
 #include "base/zone.h"
+#include "night/night_sky.h"
 
 // The instant rounded to the nearest whole second.
 UtcTime whole_second(UtcTime instant);
@@ -24,3 +26,6 @@ std::string hours_minutes_text(std::chrono::milliseconds length);
 // "2026-07-01" and its weekday "Wed".
 std::string date_text(std::chrono::year_month_day date);
 const char* weekday_text(std::chrono::year_month_day date);
+
+// The zone's abbreviations through the nights, in order of first use: "GMT" or "GMT, BST".
+std::string zone_abbreviations_text(const Zone& zone, std::span<const WholeNight> nights);

@@ -1,7 +1,6 @@
 // The table of nights: one line a night within 80 columns.
 #include <cmath>
 #include <cstdio>
-#include <set>
 
 #include "planner/local_text.h"
 #include "planner/night_plan.h"
@@ -80,19 +79,6 @@ TableCells table_headings() {
 
 namespace {
 
-// The zone's abbreviations through the run, in order of first use: "GMT" or "GMT, BST".
-std::string abbreviations(const Zone& zone, std::span<const WholeNight> nights) {
-  std::string text;
-  std::set<std::string> seen;
-  for (const WholeNight& night : nights)
-    for (UtcTime instant : {night.start, night.end}) {
-      const std::string abbreviation = local_time(zone, instant).abbreviation;
-      if (!seen.insert(abbreviation).second) continue;
-      text += (text.empty() ? "" : ", ") + abbreviation;
-    }
-  return text;
-}
-
 std::string header(const NightsRequest& request, std::span<const WholeNight> nights) {
   const PlanRule& rule = request.rule;
   char level[16];
@@ -106,7 +92,7 @@ std::string header(const NightsRequest& request, std::span<const WholeNight> nig
                      zone_name(request.site.zone) + "\n";
   if (!nights.empty())
     text += "Nights of " + date_text(nights.front().date) + " to " + date_text(nights.back().date) +
-            ", times in " + abbreviations(request.site.zone, nights) + "\n";
+            ", times in " + zone_abbreviations_text(request.site.zone, nights) + "\n";
   text += "Dark: the sun below " + std::string(level) + " deg; good: dark with " + moon +
           ", rated by " + hours_minutes_text(rule.min_dark) + "\n\n";
   TableCells upper, lower;
