@@ -49,12 +49,18 @@ std::array<ChebyshevSeries, count> chebyshev_fits(double start, double length, i
   }
   for (int k = 0; k < terms; ++k) {
     const double angle = std::numbers::pi * (k + 0.5) / terms;
+    const double x = std::cos(angle);
     double values[count][3];
-    sample_at(start + (std::cos(angle) + 1) / 2 * length, values);
+    sample_at(start + (x + 1) / 2 * length, values);
+    // T(j) at the node is cos(j angle), by the recurrence T(j + 1) = 2 x T(j) - T(j - 1).
+    double t_before = 1, t = 1;  // T(j - 1) and T(j), from j = 0
     for (int j = 0; j < terms; ++j) {
-      const double weight = (j == 0 ? 1.0 : 2.0) / terms * std::cos(j * angle);
+      const double weight = (j == 0 ? 1.0 : 2.0) / terms * t;
       for (std::size_t f = 0; f < count; ++f)
         for (int i = 0; i < 3; ++i) fits[f].coefficients[i][j] += weight * values[f][i];
+      const double t_next = j == 0 ? x : 2 * x * t - t_before;
+      t_before = t;
+      t = t_next;
     }
   }
   return fits;

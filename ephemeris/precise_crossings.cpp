@@ -2,50 +2,129 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ephemeris/precise_root.h"
 
 namespace {
 
 constexpr double crossing_tolerance = 0.01 / 86400;  // days: a hundredth of a second
-
-// The turning points of a body's sampled altitudes.
-struct TurningPoints {
-  int count = 0;
-  double time[max_turning_points] = {};
-};
+constexpr double turn_tolerance = 1.0 / 86400;       // days: a second
+constexpr int max_turn_steps = 8;                    // parabolas; two or three are taken
 
 // Where the parabola through three samples a step apart turns, in steps from the middle one;
 // d1 and d2 are the rises from the first to the middle and from the middle to the last.
 double parabola_turn(double d1, double d2) { return (d1 + d2) / (2 * (d1 - d2)); }
 
-void add_turn(TurningPoints& turns, double time) {
-  if (turns.count < max_turning_points) turns.time[turns.count++] = time;
+// Three instants a < b < c about a turn, their altitudes, b's the extreme of the three (the
+// highest about a maximum, the lowest about a minimum).
+struct TurnBracket {
+  double a, b, c;
+  double fa, fb, fc;
+};
+
+// Where the parabola through the bracket's three points turns, or b when they lie on a line.
+double bracket_vertex(const TurnBracket& k) {
+  const double p = (k.b - k.a) * (k.fb - k.fc), q = (k.b - k.c) * (k.fb - k.fa);
+  if (p == q) return k.b;
+  return k.b - 0.5 * ((k.b - k.a) * p - (k.b - k.c) * q) / (p - q);
+}
+
+// The turn within the bracket, to turn_tolerance: each parabola's vertex replaces the end on
+// its side, or the middle when it is the more extreme; the instant and altitude of the most
+// extreme point found.
+void refine_turn(const NightSky& sky, SkyBody body, TurnBracket& k) {
+  const double sense = k.fb > k.fa ? 1 : -1;  // +1 about a maximum, -1 about a minimum
+  for (int step = 0; step < max_turn_steps; ++step) {
+    const double x = bracket_vertex(k);
+    if (!(x > k.a && x < k.c) || std::fabs(x - k.b) < turn_tolerance) return;
+    const double fx = sky_altitude(sky, body, x);
+    const bool beyond = sense * (fx - k.fb) > 0;
+    if (x < k.b) {
+      if (beyond) k.c = k.b, k.fc = k.fb, k.b = x, k.fb = fx;
+      else k.a = x, k.fa = fx;
+    } else {
+      if (beyond) k.a = k.b, k.fa = k.fb, k.b = x, k.fb = fx;
+      else k.c = x, k.fc = fx;
+    }
+  }
+}
+
+// The samples' turning points, located and with their altitudes, ascending.
+struct TurningPoints {
+  int count = 0;
+  double time[max_turning_points] = {};
+  double altitude[max_turning_points] = {};
+};
+
+void add_turn(TurningPoints& turns, double time, double altitude) {
+  if (turns.count < max_turning_points) {
+    turns.time[turns.count] = time;
+    turns.altitude[turns.count++] = altitude;
+  }
+}
+
+// A turn about sample k, which is higher (or lower) than both its neighbours.
+void add_sampled_turn(const NightSky& sky, SkyBody body, const double time[],
+                      const double altitude[], int k, TurningPoints& turns) {
+  TurnBracket bracket{time[k - 1], time[k], time[k + 1],
+                      altitude[k - 1], altitude[k], altitude[k + 1]};
+  refine_turn(sky, body, bracket);
+  add_turn(turns, bracket.b, bracket.fb);
+}
+
+// A turn that the parabola through three samples puts between the edge sample `edge` and
+// the instant half a step inwards, at `turn`: taken when the altitude there is beyond both
+// the edge's and its neighbour's (a bracket about the turn), and located within it.
+void add_edge_turn(const NightSky& sky, SkyBody body, double edge, double edge_altitude,
+                   double next, double next_altitude, double turn, TurningPoints& turns) {
+  const double turn_altitude = sky_altitude(sky, body, turn);
+  const bool maximum = turn_altitude > edge_altitude && turn_altitude > next_altitude;
+  const bool minimum = turn_altitude < edge_altitude && turn_altitude < next_altitude;
+  if (!maximum && !minimum) {
+    add_turn(turns, turn, turn_altitude);
+    return;
+  }
+  TurnBracket bracket = edge < next
+      ? TurnBracket{edge, turn, next, edge_altitude, turn_altitude, next_altitude}
+      : TurnBracket{next, turn, edge, next_altitude, turn_altitude, edge_altitude};
+  refine_turn(sky, body, bracket);
+  add_turn(turns, bracket.b, bracket.fb);
 }
 
 // The turns between the samples: at every sample that is higher (or lower) than both its
 // neighbours, and in the first or last half step of the span, where the sample at the edge
 // has only one neighbour.
-TurningPoints turning_points(const double time[], const double altitude[], int count,
-                             double step) {
+TurningPoints turning_points(const NightSky& sky, SkyBody body, const double time[],
+                             const double altitude[], int count, double step) {
   TurningPoints turns;
   if (count < 3) return turns;
   const double first_d1 = altitude[1] - altitude[0], first_d2 = altitude[2] - altitude[1];
   if (first_d1 != first_d2) {
     const double x = parabola_turn(first_d1, first_d2);
-    if (x > -1 && x < -0.5) add_turn(turns, time[1] + x * step);
+    if (x > -1 && x < -0.5)
+      add_edge_turn(sky, body, time[0], altitude[0], time[1], altitude[1], time[1] + x * step,
+                    turns);
   }
   for (int k = 1; k + 1 < count; ++k) {
     const double d1 = altitude[k] - altitude[k - 1], d2 = altitude[k + 1] - altitude[k];
     if ((d1 > 0 && d2 <= 0) || (d1 < 0 && d2 >= 0))
-      add_turn(turns, time[k] + parabola_turn(d1, d2) * step);
+      add_sampled_turn(sky, body, time, altitude, k, turns);
   }
   const double last_d1 = altitude[count - 2] - altitude[count - 3];
   const double last_d2 = altitude[count - 1] - altitude[count - 2];
   if (last_d1 != last_d2) {
     const double x = parabola_turn(last_d1, last_d2);
-    if (x > 0.5 && x < 1) add_turn(turns, time[count - 2] + x * step);
+    if (x > 0.5 && x < 1)
+      add_edge_turn(sky, body, time[count - 1], altitude[count - 1], time[count - 2],
+                    altitude[count - 2], time[count - 2] + x * step, turns);
   }
+  // Located, two turns within a step of each other (near a pole) may have changed places.
+  for (int i = 1; i < turns.count; ++i)
+    for (int j = i; j > 0 && turns.time[j] < turns.time[j - 1]; --j) {
+      std::swap(turns.time[j], turns.time[j - 1]);
+      std::swap(turns.altitude[j], turns.altitude[j - 1]);
+    }
   return turns;
 }
 
@@ -69,13 +148,13 @@ AltitudeSeries altitude_series(const NightSky& sky, SkyBody body, double start, 
     time[k] = k + 1 < count ? start + k * step : end;
     altitude[k] = sky_altitude(sky, body, time[k]);
   }
-  const TurningPoints turns = turning_points(time, altitude, count, step);
+  const TurningPoints turns = turning_points(sky, body, time, altitude, count, step);
   AltitudeSeries series;
   for (int k = 0, turn = 0; k < count || turn < turns.count;) {
     const bool take_turn = turn < turns.count && (k == count || turns.time[turn] < time[k]);
     if (take_turn) {
-      series.time[series.count] = turns.time[turn++];
-      series.altitude[series.count] = sky_altitude(sky, body, series.time[series.count]);
+      series.time[series.count] = turns.time[turn];
+      series.altitude[series.count] = turns.altitude[turn++];
     } else {
       series.time[series.count] = time[k];
       series.altitude[series.count] = altitude[k];

@@ -2,33 +2,40 @@
 // When a body's altitude crosses a level within a span of time: sampled, then refined.
 //
 // altitude_series
-//   Given:      sky, body, start and end (UT, days from J2000.0, at most a day apart)
-//   Returned:   the altitudes every 10 minutes and at each turning point between them
+//   Given:      sky, body, start and end (UT, days from J2000.0, at most 25 hours apart)
+//   Returned:   the altitudes every hour and at each turning point between them
 // level_crossings
 //   Given:      sky, body, series, level (degrees)
 //   Returned:   the state at the start, every crossing in the span and the first of each
 //               direction, refined to under 0.01 s; or how the body stays
 //   Valid:      any year the sky's places hold
-//   References: the method below; the turning points by the parabola through three samples
-//               (Meeus, J. 1998, Astronomical Algorithms, 2nd ed., ch. 3, interpolation); the
-//               root finder as precise_root.h
+//   References: the method below; the turning points by successive parabolic interpolation
+//               (Brent, R. P. 1973, Algorithms for Minimization without Derivatives, ch. 5;
+//               Press, W. et al. 2007, Numerical Recipes, 3rd ed., 10.3); the root finder as
+//               precise_root.h
 //
-// The altitude is sampled every 10 minutes through the span. A crossing between two samples
-// on either side of the level is refined by a bracketing root finder to under 0.01 s. Two
+// The altitude is sampled every hour through the span. A crossing between two samples on
+// either side of the level is refined by a bracketing root finder to under 0.01 s. Two
 // crossings can also hide between samples on one side, where the body just dips below the
 // level and comes back (or just peeps above it): that happens only around a turning point of
-// the altitude, a maximum or a minimum, so at every sampled turning point the parabola through
-// its three samples locates the turn and the altitude there is computed too. The sun's and the
-// moon's altitudes turn about twice a day, far more than a step apart, and over a step of 10
-// minutes the parabola places the turn's altitude to well under an arcsecond (the next term is
-// of the fourth power of the step), so no pair of crossings is missed that is deeper than that.
+// the altitude, a maximum or a minimum. So every sampled turning point (a sample higher, or
+// lower, than both its neighbours, or a turn that the first or last three samples put in the
+// span's first or last half step) is located by parabolas through the three best altitudes
+// found so far, to under a second, and its altitude there joins the samples; the altitude so
+// close to a turn is its extreme to under 0.001 arcsecond. Between two neighbouring entries the
+// altitude then moves one way only, so each pair on either side of a level holds one crossing.
+// The sun's and the moon's altitudes turn about twice a day, many steps apart; only within a
+// few degrees of a pole, where the turns of a day can close in on each other until they vanish,
+// can two turns fall within a step, and then the altitude between them moves by less than the
+// parabolas' error.
 #include <optional>
 
 #include "base/altitude_path.h"
 #include "ephemeris/precise_sky.h"
 
-constexpr double sampling_step = 10.0 / (24 * 60);  // days
-constexpr int max_altitude_samples = 24 * 6 + 1;     // a day of samples, both ends
+constexpr double sampling_step = 1.0 / 24;  // days: an hour
+constexpr int max_altitude_samples = 25 + 1;  // a window of up to 25 hours (a clock's change
+                                              // of summer time), both ends
 constexpr int max_turning_points = 8;                // a day holds about two
 constexpr int max_span_crossings = 8;                // a day holds about two of a level
 
@@ -41,7 +48,7 @@ struct AltitudeSeries {
   double altitude[max_altitude_samples + max_turning_points] = {};  // degrees
 };
 
-// The body's altitudes from start to end (UT, days from J2000.0, at most a day apart), both
+// The body's altitudes from start to end (UT, days from J2000.0, at most 25 hours apart), both
 // ends included.
 AltitudeSeries altitude_series(const NightSky& sky, SkyBody body, double start, double end);
 

@@ -15,8 +15,6 @@ using Days = std::chrono::duration<double, std::ratio<86400>>;
 using std::chrono::milliseconds;
 
 constexpr double unix_epoch_from_j2000 = 10957.5;  // days from J2000.0 back to 1970-01-01 0 h
-constexpr double crossing_tolerance = 0.05 / ERFA_DAYSEC;  // days: a crossing's refinement
-constexpr int max_refinements = 40;    // false-position steps; about 5 are taken
 
 // Days from J2000.0 of an instant; the clock's UTC is taken as UT1, as in the precise night.
 double ut_days(UtcTime time) {
@@ -42,32 +40,6 @@ NightSky span_sky(const SkySite& site, double start, double end) {
   return sky_over_span(raised_site(site), start, start, end);
 }
 
-// The instant in [low, high] (UT days) at which the altitude passes the level, given the
-// altitudes at the two ends (degrees), on either side of it: false position with the Illinois
-// halving, to crossing_tolerance.
-double refined_crossing(const NightSky& sky, SkyBody body, double level, double low,
-                        double low_altitude, double high, double high_altitude) {
-  double f_low = low_altitude - level;
-  double f_high = high_altitude - level;
-  int kept_side = 0;  // -1 when low was kept last, +1 when high was
-  for (int i = 0; i < max_refinements && high - low > crossing_tolerance; ++i) {
-    double t = f_low == f_high ? 0.5 * (low + high) : low - f_low * (high - low) / (f_high - f_low);
-    t = std::clamp(t, low + 0.25 * crossing_tolerance, high - 0.25 * crossing_tolerance);
-    const double f = sky_altitude(sky, body, t) - level;
-    if ((f > 0) == (f_low > 0)) {
-      low = t, f_low = f;
-      if (kept_side == 1) f_high *= 0.5;
-      kept_side = 1;
-    } else {
-      high = t, f_high = f;
-      if (kept_side == -1) f_low *= 0.5;
-      kept_side = -1;
-    }
-    if (f == 0) return t;
-  }
-  return 0.5 * (low + high);
-}
-
 LevelPath path_of(const LevelEvents& events) {
   if (events.setting && events.rising) return LevelPath::sets_and_rises;
   if (events.setting) return LevelPath::only_sets;
@@ -75,21 +47,19 @@ LevelPath path_of(const LevelEvents& events) {
   return events.above_at_start ? LevelPath::stays_above : LevelPath::stays_below;
 }
 
-// Every crossing of the level between the series' entries, refined on the altitude itself.
+// Every crossing of the level through the series, refined on the altitude itself.
 LevelEvents level_events(const NightSky& sky, SkyBody body, const AltitudeSeries& series,
                          double level) {
+  const LevelCrossings found = level_crossings(sky, body, series, level);
   LevelEvents events;
   events.level = level;
-  events.above_at_start = series.count > 0 && series.altitude[0] > level;
-  for (int i = 0; i + 1 < series.count && events.count < max_level_crossings; ++i) {
-    const bool was_above = series.altitude[i] > level;
-    if ((series.altitude[i + 1] > level) == was_above) continue;
-    const UtcTime time =
-        utc_time(refined_crossing(sky, body, level, series.time[i], series.altitude[i],
-                                  series.time[i + 1], series.altitude[i + 1]));
-    events.crossings[events.count++] = {time, !was_above};
-    if (was_above && !events.setting) events.setting = time;
+  events.above_at_start = found.starts_above;
+  bool above = found.starts_above;
+  for (int i = 0; i < found.count && events.count < max_level_crossings; ++i) {
+    events.crossings[events.count++] = {utc_time(found.time[i]), !above};
+    above = !above;
   }
+  if (found.first_setting) events.setting = utc_time(*found.first_setting);
   // The rising: the first after the setting, or the first of all when none sets.
   for (int i = 0; i < events.count && !events.rising; ++i) {
     const LevelCrossing& crossing = events.crossings[i];

@@ -34,7 +34,7 @@ TEST(LevelCrossings, APairHiddenBetweenTwoSamplesIsFoundAtTheTurn) {
   // lowest sample and the true lowest altitude lies under no sample at all; only the turning
   // point shows the sun below it, and the pair of crossings on either side of the turn.
   const auto [sky, series] = atlanta_sun_night();
-  ASSERT_EQ(series.count, max_altitude_samples + 2);  // the highest and the lowest turn
+  ASSERT_EQ(series.count, 24 + 1 + 2);  // the hours, both ends, the highest and the lowest turn
   const int lowest = static_cast<int>(
       std::min_element(series.altitude, series.altitude + series.count) - series.altitude);
   const double turn = series.altitude[lowest];
@@ -47,7 +47,7 @@ TEST(LevelCrossings, APairHiddenBetweenTwoSamplesIsFoundAtTheTurn) {
   ASSERT_TRUE(crossings.first_setting && crossings.first_rising);
   EXPECT_LT(*crossings.first_setting, series.time[lowest]);
   EXPECT_GT(*crossings.first_rising, series.time[lowest]);
-  EXPECT_LT(*crossings.first_rising - *crossings.first_setting, 10 * minute);
+  EXPECT_LT(*crossings.first_rising - *crossings.first_setting, sampling_step);
   // So close to the turn the altitude moves by about 3e-5 deg a second, and the crossings are
   // found to 0.15 s.
   for (double t : {*crossings.first_setting, *crossings.first_rising})

@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-#include "ephemeris/precise_crossings.h"
 #include "ephemeris/precise_night.h"
 #include "record/night_encoding.h"
 
@@ -14,7 +13,7 @@ namespace {
 
 // One refining step of the search as it was, its 10-minute step halved 12 times (0.146 s); the
 // root finder now places a crossing to 0.01 s, and the record's hours are the same times.
-constexpr double refining_step_hours = sampling_step * 24 / 4096;
+constexpr double refining_step_hours = 10.0 / 60 / 4096;
 
 TEST(PreciseNightRecord, TimesAreTheEphemerisTimesInTheRecordsHours) {
   const NightSite atlanta{33.75f, -84.39f, -5};
