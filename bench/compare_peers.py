@@ -5,7 +5,8 @@ in the same run.
     compare_peers.py BENCHMARK_BINARY ASTRONOMY_ENGINE_MODULE [--rounds N] [--cpu N]
 
 Runs the benchmark binary's BM_ComputeNight (the model, a night a call), BM_ComputeNights (the
-model in blocks) and BM_PreciseNight (the precise ephemeris) on the three sites and four years
+model in blocks), BM_PreciseNight (the precise ephemeris) and BM_WholeNight (the whole night of
+the planner, checked against its own target only) on the three sites and four years
 of nights of bench/bench_nights.cpp (those of
 tests/night/model_comparison/compare_with_ephemeris.py), and times PyEphem and Astronomy Engine (node, astronomy_engine_nights.js) finding the same nights'
 five events: sunset and sunrise as the sun's centre at -0:50, the end and the beginning of
@@ -38,12 +39,13 @@ from compare_with_ephemeris import (  # noqa: E402  the same sites, years and ev
 NIGHTS_PER_YEAR = 365          # none of the four years is a leap year
 SETTING_BELOW_ASPECT = 190.0   # degrees: the moon's evening event is its setting below this
 NINE_PM_FROM_NOON = 9 / 24     # days
-BENCHMARKS = ("BM_ComputeNight", "BM_ComputeNights", "BM_PreciseNight")
+BENCHMARKS = ("BM_ComputeNight", "BM_ComputeNights", "BM_PreciseNight", "BM_WholeNight")
 # The issue's targets: nights a second in blocks, and how many times faster than the peers.
 TARGET_BLOCK_NIGHTS_PER_SECOND = 2_500_000
 TARGET_BLOCKS_VS_PYEPHEM = 1000
 TARGET_PRECISE_VS_PYEPHEM = 20
 TARGET_PRECISE_VS_ASTRONOMY_ENGINE = 15
+TARGET_WHOLE_NIGHT_NS = 25_000   # every level of the sun, the moon, its light, the intervals
 
 
 def benchmark_ns(binary):
@@ -150,6 +152,8 @@ def main():
           f"(target at least {TARGET_PRECISE_VS_PYEPHEM})")
     print(f"Astronomy Engine / precise night:  {engine / precise:12,.1f} times "
           f"(target at least {TARGET_PRECISE_VS_ASTRONOMY_ENGINE})")
+    print(f"whole night:                       {median['BM_WholeNight'] / 1000:12,.1f} µs "
+          f"(target at most {TARGET_WHOLE_NIGHT_NS / 1000:.0f})")
     for name, times in rounds.items():
         print(f"rounds, ns a night, {name}: " + ", ".join(f"{t:,.0f}" for t in times))
     return 0

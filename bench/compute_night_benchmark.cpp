@@ -1,12 +1,13 @@
-// The model's nights one a call (compute_night()) and in blocks (compute_nights()), and the
-// precise night (compute_precise_night()), over the benchmark's sites and nights; items are
-// nights.
+// The model's nights one a call (compute_night()) and in blocks (compute_nights()), the
+// precise night (compute_precise_night()) and the whole night (whole_night()), over the
+// benchmark's sites and nights; items are nights.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "bench/bench_nights.h"
 #include "night/night.h"
+#include "night/night_sky.h"
 #include "night/precise_night_record.h"
 
 namespace {
@@ -43,8 +44,28 @@ void BM_ComputeNights(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * bench_nights_per_year);
 }
 
+// The same nights as whole nights (every level of the sun, the moon's crossings and light, the
+// dark and moonless intervals), each site on the fixed offset of its zone.
+void BM_WholeNight(benchmark::State& state) {
+  const std::vector<BenchNight> nights = bench_nights();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const BenchNight& n = nights[next];
+    const Zone zone = fixed_zone(std::chrono::minutes{static_cast<int>(n.site.zone_offset * 60)});
+    const std::chrono::year_month_day date{
+        std::chrono::sys_days{std::chrono::year{static_cast<int>(n.date.year)} / 1 / 1} +
+        std::chrono::days{static_cast<int>(n.date.day) - 1}};
+    const SkySite site{n.site.latitude, n.site.longitude, 0};
+    WholeNight night = whole_night(site, zone, date, {});
+    benchmark::DoNotOptimize(night);
+    if (++next == nights.size()) next = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
 }  // namespace
 
 BENCHMARK(BM_ComputeNight);
 BENCHMARK(BM_ComputeNights);
 BENCHMARK(BM_PreciseNight);
+BENCHMARK(BM_WholeNight);

@@ -3,7 +3,7 @@
 //
 // altitude_series
 //   Given:      sky, body, start and end (UT, days from J2000.0, at most 25 hours apart)
-//   Returned:   the altitudes every hour and at each turning point between them
+//   Returned:   the altitudes every two hours and at each turning point between them
 // level_crossings
 //   Given:      sky, body, series, level (degrees)
 //   Returned:   the state at the start, every crossing in the span and the first of each
@@ -14,7 +14,7 @@
 //               Press, W. et al. 2007, Numerical Recipes, 3rd ed., 10.3); the root finder as
 //               precise_root.h
 //
-// The altitude is sampled every hour through the span. A crossing between two samples on
+// The altitude is sampled every two hours through the span. A crossing between two samples on
 // either side of the level is refined by a bracketing root finder to under 0.01 s. Two
 // crossings can also hide between samples on one side, where the body just dips below the
 // level and comes back (or just peeps above it): that happens only around a turning point of
@@ -24,7 +24,7 @@
 // found so far, to under a second, and its altitude there joins the samples; the altitude so
 // close to a turn is its extreme to under 0.001 arcsecond. Between two neighbouring entries the
 // altitude then moves one way only, so each pair on either side of a level holds one crossing.
-// The sun's and the moon's altitudes turn about twice a day, many steps apart; only within a
+// The sun's and the moon's altitudes turn about twice a day, six steps apart; only within a
 // few degrees of a pole, where the turns of a day can close in on each other until they vanish,
 // can two turns fall within a step, and then the altitude between them moves by less than the
 // parabolas' error.
@@ -33,8 +33,8 @@
 #include "base/altitude_path.h"
 #include "ephemeris/precise_sky.h"
 
-constexpr double sampling_step = 1.0 / 24;  // days: an hour
-constexpr int max_altitude_samples = 25 + 1;  // a window of up to 25 hours (a clock's change
+constexpr double sampling_step = 2.0 / 24;  // days: two hours
+constexpr int max_altitude_samples = 13 + 1;  // a window of up to 25 hours (a clock's change
                                               // of summer time), both ends
 constexpr int max_turning_points = 8;                // a day holds about two
 constexpr int max_span_crossings = 8;                // a day holds about two of a level

@@ -6,7 +6,8 @@
 // bracketed_root
 //   Given:      f, low, high, f_low, f_high (of opposite signs, or one of them 0), tolerance
 //   Returned:   an x in [low, high] where f changes sign, within tolerance of it
-//   Notes:      at most max_root_steps evaluations of f
+//   Notes:      at most max_root_steps evaluations of f; a step shorter than the tolerance
+//               is taken without evaluating f at its end
 //   Valid:      any function continuous on the bracket
 //   References: Dowell, M. & Jarratt, P. 1971, BIT 11, 168 (the Illinois method)
 #include <cmath>
@@ -26,6 +27,8 @@ double bracketed_root(F f, double low, double high, double f_low, double f_high,
   for (int step = 0; step < max_root_steps; ++step) {
     const double previous = x;
     x = (low * f_high - high * f_low) / (f_high - f_low);
+    // A step shorter than the tolerance ends the search at its end, unevaluated.
+    if (step > 0 && std::fabs(x - previous) < tolerance) return x;
     const double f_x = f(x);
     if (f_x == 0) return x;
     if ((f_x > 0) == (f_high > 0)) {
@@ -39,7 +42,7 @@ double bracketed_root(F f, double low, double high, double f_low, double f_high,
       if (kept_end == +1) f_high /= 2;
       kept_end = +1;
     }
-    if (std::fabs(x - previous) < tolerance || high - low < tolerance) break;
+    if (high - low < tolerance) break;
   }
   return x;
 }

@@ -34,7 +34,7 @@ TEST(LevelCrossings, APairHiddenBetweenTwoSamplesIsFoundAtTheTurn) {
   // lowest sample and the true lowest altitude lies under no sample at all; only the turning
   // point shows the sun below it, and the pair of crossings on either side of the turn.
   const auto [sky, series] = atlanta_sun_night();
-  ASSERT_EQ(series.count, 24 + 1 + 2);  // the hours, both ends, the highest and the lowest turn
+  ASSERT_EQ(series.count, 12 + 1 + 2);  // every two hours, both ends, the highest and the lowest turn
   const int lowest = static_cast<int>(
       std::min_element(series.altitude, series.altitude + series.count) - series.altitude);
   const double turn = series.altitude[lowest];
