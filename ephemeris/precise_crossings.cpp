@@ -11,10 +11,7 @@ namespace {
 constexpr double crossing_tolerance = 0.01 / 86400;  // days: a hundredth of a second
 constexpr double turn_tolerance = 1.0 / 86400;       // days: a second
 constexpr int max_turn_steps = 8;                    // parabolas; two or three are taken
-
-// Where the parabola through three samples a step apart turns, in steps from the middle one;
-// d1 and d2 are the rises from the first to the middle and from the middle to the last.
-double parabola_turn(double d1, double d2) { return (d1 + d2) / (2 * (d1 - d2)); }
+constexpr double edge_probe = 1.0 / 86400;           // days: a second inwards from an edge
 
 // Three instants a < b < c about a turn, their altitudes, b's the extreme of the three (the
 // highest about a maximum, the lowest about a minimum).
@@ -73,52 +70,38 @@ void add_sampled_turn(const NightSky& sky, SkyBody body, const double time[],
   add_turn(turns, bracket.b, bracket.fb);
 }
 
-// A turn that the parabola through three samples puts between the edge sample `edge` and
-// the instant half a step inwards, at `turn`: taken when the altitude there is beyond both
-// the edge's and its neighbour's (a bracket about the turn), and located within it.
+// A turn between the sample at the span's edge and its neighbour, which no sample shows: the
+// altitude a second inwards from the edge is beyond both theirs (higher than both about a
+// maximum, lower about a minimum), and brackets the turn with them.
 void add_edge_turn(const NightSky& sky, SkyBody body, double edge, double edge_altitude,
-                   double next, double next_altitude, double turn, TurningPoints& turns) {
-  const double turn_altitude = sky_altitude(sky, body, turn);
-  const bool maximum = turn_altitude > edge_altitude && turn_altitude > next_altitude;
-  const bool minimum = turn_altitude < edge_altitude && turn_altitude < next_altitude;
-  if (!maximum && !minimum) {
-    add_turn(turns, turn, turn_altitude);
-    return;
-  }
+                   double next, double next_altitude, TurningPoints& turns) {
+  const double probe = edge + (next > edge ? edge_probe : -edge_probe);
+  const double probe_altitude = sky_altitude(sky, body, probe);
+  const bool maximum = probe_altitude > edge_altitude && probe_altitude > next_altitude;
+  const bool minimum = probe_altitude < edge_altitude && probe_altitude < next_altitude;
+  if (!maximum && !minimum) return;
   TurnBracket bracket = edge < next
-      ? TurnBracket{edge, turn, next, edge_altitude, turn_altitude, next_altitude}
-      : TurnBracket{next, turn, edge, next_altitude, turn_altitude, edge_altitude};
+      ? TurnBracket{edge, probe, next, edge_altitude, probe_altitude, next_altitude}
+      : TurnBracket{next, probe, edge, next_altitude, probe_altitude, edge_altitude};
   refine_turn(sky, body, bracket);
   add_turn(turns, bracket.b, bracket.fb);
 }
 
 // The turns between the samples: at every sample that is higher (or lower) than both its
-// neighbours, and in the first or last half step of the span, where the sample at the edge
-// has only one neighbour.
+// neighbours, and in the first or last step of the span, where the sample at the edge has only
+// one neighbour.
 TurningPoints turning_points(const NightSky& sky, SkyBody body, const double time[],
-                             const double altitude[], int count, double step) {
+                             const double altitude[], int count) {
   TurningPoints turns;
   if (count < 3) return turns;
-  const double first_d1 = altitude[1] - altitude[0], first_d2 = altitude[2] - altitude[1];
-  if (first_d1 != first_d2) {
-    const double x = parabola_turn(first_d1, first_d2);
-    if (x > -1 && x < -0.5)
-      add_edge_turn(sky, body, time[0], altitude[0], time[1], altitude[1], time[1] + x * step,
-                    turns);
-  }
+  add_edge_turn(sky, body, time[0], altitude[0], time[1], altitude[1], turns);
   for (int k = 1; k + 1 < count; ++k) {
     const double d1 = altitude[k] - altitude[k - 1], d2 = altitude[k + 1] - altitude[k];
     if ((d1 > 0 && d2 <= 0) || (d1 < 0 && d2 >= 0))
       add_sampled_turn(sky, body, time, altitude, k, turns);
   }
-  const double last_d1 = altitude[count - 2] - altitude[count - 3];
-  const double last_d2 = altitude[count - 1] - altitude[count - 2];
-  if (last_d1 != last_d2) {
-    const double x = parabola_turn(last_d1, last_d2);
-    if (x > 0.5 && x < 1)
-      add_edge_turn(sky, body, time[count - 1], altitude[count - 1], time[count - 2],
-                    altitude[count - 2], time[count - 2] + x * step, turns);
-  }
+  add_edge_turn(sky, body, time[count - 1], altitude[count - 1], time[count - 2],
+                altitude[count - 2], turns);
   // Located, two turns within a step of each other (near a pole) may have changed places.
   for (int i = 1; i < turns.count; ++i)
     for (int j = i; j > 0 && turns.time[j] < turns.time[j - 1]; --j) {
@@ -148,7 +131,7 @@ AltitudeSeries altitude_series(const NightSky& sky, SkyBody body, double start, 
     time[k] = k + 1 < count ? start + k * step : end;
     altitude[k] = sky_altitude(sky, body, time[k]);
   }
-  const TurningPoints turns = turning_points(sky, body, time, altitude, count, step);
+  const TurningPoints turns = turning_points(sky, body, time, altitude, count);
   AltitudeSeries series;
   for (int k = 0, turn = 0; k < count || turn < turns.count;) {
     const bool take_turn = turn < turns.count && (k == count || turns.time[turn] < time[k]);

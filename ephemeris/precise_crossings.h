@@ -19,10 +19,11 @@
 // crossings can also hide between samples on one side, where the body just dips below the
 // level and comes back (or just peeps above it): that happens only around a turning point of
 // the altitude, a maximum or a minimum. So every sampled turning point (a sample higher, or
-// lower, than both its neighbours, or a turn that the first or last three samples put in the
-// span's first or last half step) is located by parabolas through the three best altitudes
-// found so far, to under a second, and its altitude there joins the samples; the altitude so
-// close to a turn is its extreme to under 0.001 arcsecond. Between two neighbouring entries the
+// lower, than both its neighbours; or, in the first or last step, where the edge's sample has
+// one neighbour, an altitude a second inwards from the edge beyond both theirs) is located by
+// parabolas through the three best altitudes found so far, to under a second, and its altitude
+// there joins the samples; the altitude so close to a turn is its extreme to under 0.001
+// arcsecond. Between two neighbouring entries the
 // altitude then moves one way only, so each pair on either side of a level holds one crossing.
 // The sun's and the moon's altitudes turn about twice a day, six steps apart; only within a
 // few degrees of a pole, where the turns of a day can close in on each other until they vanish,
