@@ -37,8 +37,15 @@ ObservingSite observing_site(double latitude, double longitude) {
   return site;
 }
 
-double topocentric_altitude(const ObservingSite& site, double sidereal_time,
-                            const BodyPlace& place, double radius) {
+namespace {
+
+// The body seen from the site: the sine of its centre's altitude and its distance (au).
+struct Seen {
+  double altitude_sine;
+  double distance;
+};
+
+Seen seen_from_site(const ObservingSite& site, double sidereal_time, const BodyPlace& place) {
   const double c = std::cos(sidereal_time), s = std::sin(sidereal_time);
   const double* g = site.position;
   const double* z = site.zenith;
@@ -49,7 +56,20 @@ double topocentric_altitude(const ObservingSite& site, double sidereal_time,
   for (int i = 0; i < 3; ++i) seen[i] = place.position[i] - site_now[i];
   const double distance = eraPm(seen);
   const double up = (seen[0] * zenith[0] + seen[1] * zenith[1] + seen[2] * zenith[2]) / distance;
-  double altitude = std::asin(std::clamp(up, -1.0, 1.0));
-  if (radius > 0) altitude += limb_angle(radius / distance);
+  return {std::clamp(up, -1.0, 1.0), distance};
+}
+
+}  // namespace
+
+double topocentric_altitude_sine(const ObservingSite& site, double sidereal_time,
+                                 const BodyPlace& place) {
+  return seen_from_site(site, sidereal_time, place).altitude_sine;
+}
+
+double topocentric_altitude(const ObservingSite& site, double sidereal_time,
+                            const BodyPlace& place, double radius) {
+  const Seen seen = seen_from_site(site, sidereal_time, place);
+  double altitude = std::asin(seen.altitude_sine);
+  if (radius > 0) altitude += limb_angle(radius / seen.distance);
   return altitude * ERFA_DR2D;
 }

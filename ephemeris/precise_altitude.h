@@ -26,6 +26,12 @@ struct ObservingSite {
 // to [-90, 90].
 ObservingSite observing_site(double latitude, double longitude);
 
+// The sine of the altitude at which the site sees the centre of a body at a geocentric place
+// when the Greenwich apparent sidereal time is sidereal_time (radians): topocentric, without
+// refraction, in [-1, 1].
+double topocentric_altitude_sine(const ObservingSite& site, double sidereal_time,
+                                 const BodyPlace& place);
+
 // The altitude in degrees at which the site sees a body at a geocentric place when
 // the Greenwich apparent sidereal time is sidereal_time (radians): topocentric, without
 // refraction; of the body's centre, in [-90, 90], or of its upper limb when radius (au) is

@@ -2,11 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "ephemeris/precise_root.h"
 
 namespace {
+
+// What the search follows and compares with a level: the sine of the sun's altitude, which
+// takes no arcsine and crosses the sine of a level when the altitude crosses the level, and the
+// altitude of the moon's limb in degrees.
+double search_height(const NightSky& sky, SkyBody body, double ut) {
+  if (body == SkyBody::sun_centre) return sky_sun_altitude_sine(sky, ut);
+  return sky_altitude(sky, body, ut);
+}
+
+double search_level(SkyBody body, double level) {
+  if (body == SkyBody::sun_centre) return std::sin(level * (std::numbers::pi / 180));
+  return level;
+}
 
 constexpr double crossing_tolerance = 0.01 / 86400;  // days: a hundredth of a second
 constexpr double turn_tolerance = 1.0 / 86400;       // days: a second
@@ -35,7 +49,7 @@ void refine_turn(const NightSky& sky, SkyBody body, TurnBracket& k) {
   for (int step = 0; step < max_turn_steps; ++step) {
     const double x = bracket_vertex(k);
     if (!(x > k.a && x < k.c) || std::fabs(x - k.b) < turn_tolerance) return;
-    const double fx = sky_altitude(sky, body, x);
+    const double fx = search_height(sky, body, x);
     const bool beyond = sense * (fx - k.fb) > 0;
     if (x < k.b) {
       if (beyond) k.c = k.b, k.fc = k.fb, k.b = x, k.fb = fx;
@@ -51,13 +65,13 @@ void refine_turn(const NightSky& sky, SkyBody body, TurnBracket& k) {
 struct TurningPoints {
   int count = 0;
   double time[max_turning_points] = {};
-  double altitude[max_turning_points] = {};
+  double height[max_turning_points] = {};
 };
 
 void add_turn(TurningPoints& turns, double time, double altitude) {
   if (turns.count < max_turning_points) {
     turns.time[turns.count] = time;
-    turns.altitude[turns.count++] = altitude;
+    turns.height[turns.count++] = altitude;
   }
 }
 
@@ -76,7 +90,7 @@ void add_sampled_turn(const NightSky& sky, SkyBody body, const double time[],
 void add_edge_turn(const NightSky& sky, SkyBody body, double edge, double edge_altitude,
                    double next, double next_altitude, TurningPoints& turns) {
   const double probe = edge + (next > edge ? edge_probe : -edge_probe);
-  const double probe_altitude = sky_altitude(sky, body, probe);
+  const double probe_altitude = search_height(sky, body, probe);
   const bool maximum = probe_altitude > edge_altitude && probe_altitude > next_altitude;
   const bool minimum = probe_altitude < edge_altitude && probe_altitude < next_altitude;
   if (!maximum && !minimum) return;
@@ -106,16 +120,16 @@ TurningPoints turning_points(const NightSky& sky, SkyBody body, const double tim
   for (int i = 1; i < turns.count; ++i)
     for (int j = i; j > 0 && turns.time[j] < turns.time[j - 1]; --j) {
       std::swap(turns.time[j], turns.time[j - 1]);
-      std::swap(turns.altitude[j], turns.altitude[j - 1]);
+      std::swap(turns.height[j], turns.height[j - 1]);
     }
   return turns;
 }
 
-// The instant in [low, high] at which the altitude passes the level, to under 0.01 s, from the
-// altitudes at both ends (on either side of the level).
+// The instant in [low, high] at which the search's height passes the level (as the search
+// follows it), to under 0.01 s, from the heights at both ends (on either side of it).
 double refined_crossing(const NightSky& sky, SkyBody body, double level, double low,
                         double high, double low_altitude, double high_altitude) {
-  const auto above_level = [&](double ut) { return sky_altitude(sky, body, ut) - level; };
+  const auto above_level = [&](double ut) { return search_height(sky, body, ut) - level; };
   return bracketed_root(above_level, low, high, low_altitude - level, high_altitude - level,
                         crossing_tolerance);
 }
@@ -129,7 +143,7 @@ AltitudeSeries altitude_series(const NightSky& sky, SkyBody body, double start, 
   double time[max_altitude_samples], altitude[max_altitude_samples];
   for (int k = 0; k < count; ++k) {
     time[k] = k + 1 < count ? start + k * step : end;
-    altitude[k] = sky_altitude(sky, body, time[k]);
+    altitude[k] = search_height(sky, body, time[k]);
   }
   const TurningPoints turns = turning_points(sky, body, time, altitude, count);
   AltitudeSeries series;
@@ -137,10 +151,10 @@ AltitudeSeries altitude_series(const NightSky& sky, SkyBody body, double start, 
     const bool take_turn = turn < turns.count && (k == count || turns.time[turn] < time[k]);
     if (take_turn) {
       series.time[series.count] = turns.time[turn];
-      series.altitude[series.count] = turns.altitude[turn++];
+      series.height[series.count] = turns.height[turn++];
     } else {
       series.time[series.count] = time[k];
-      series.altitude[series.count] = altitude[k];
+      series.height[series.count] = altitude[k];
       ++k;
     }
     ++series.count;
@@ -150,13 +164,14 @@ AltitudeSeries altitude_series(const NightSky& sky, SkyBody body, double start, 
 
 LevelCrossings level_crossings(const NightSky& sky, SkyBody body, const AltitudeSeries& series,
                                double level) {
+  const double height = search_level(body, level);
   LevelCrossings crossings;
-  crossings.starts_above = series.count > 0 && series.altitude[0] > level;
+  crossings.starts_above = series.count > 0 && series.height[0] > height;
   for (int i = 0; i + 1 < series.count && crossings.count < max_span_crossings; ++i) {
-    const bool was_above = series.altitude[i] > level;
-    if ((series.altitude[i + 1] > level) == was_above) continue;
-    const double when = refined_crossing(sky, body, level, series.time[i], series.time[i + 1],
-                                         series.altitude[i], series.altitude[i + 1]);
+    const bool was_above = series.height[i] > height;
+    if ((series.height[i + 1] > height) == was_above) continue;
+    const double when = refined_crossing(sky, body, height, series.time[i], series.time[i + 1],
+                                         series.height[i], series.height[i + 1]);
     crossings.time[crossings.count++] = when;
     std::optional<double>& first = was_above ? crossings.first_setting : crossings.first_rising;
     if (!first) first = when;

@@ -46,7 +46,9 @@ struct AltitudeSeries {
   int count = 0;
   double time[max_altitude_samples + max_turning_points] = {};      // UT, days from J2000.0,
                                                                     // ascending
-  double altitude[max_altitude_samples + max_turning_points] = {};  // degrees
+  double height[max_altitude_samples + max_turning_points] = {};    // the sine of the sun's
+                                                                    // altitude; the moon's
+                                                                    // limb's altitude, degrees
 };
 
 // The body's altitudes from start to end (UT, days from J2000.0, at most 25 hours apart), both

@@ -32,6 +32,11 @@ ChebyshevSeries moon_place_series(const NightSky& sky, double moon_start, double
   });
 }
 
+// The sidereal time at ut (radians, not reduced), carried on from the span's start.
+double sidereal_time_at(const NightSky& sky, double ut) {
+  return sky.sidereal_at_start + earth_rotation_rate * (ut - sky.window_start);
+}
+
 }  // namespace
 
 NightSky sky_over_span(const ObservingSite& site, double start, double moon_start, double end) {
@@ -66,10 +71,14 @@ void fit_sky_places(NightSky& sky, double start, double moon_start, double end) 
 }
 
 double sky_altitude(const NightSky& sky, SkyBody body, double ut) {
-  const double sidereal_time =
-      sky.sidereal_at_start + earth_rotation_rate * (ut - sky.window_start);
   const bool sun = body == SkyBody::sun_centre;
   BodyPlace place;
   chebyshev_value(sun ? sky.sun_place : sky.moon_place, ut, place.position);
-  return topocentric_altitude(sky.site, sidereal_time, place, sun ? 0 : moon_radius);
+  return topocentric_altitude(sky.site, sidereal_time_at(sky, ut), place, sun ? 0 : moon_radius);
+}
+
+double sky_sun_altitude_sine(const NightSky& sky, double ut) {
+  BodyPlace place;
+  chebyshev_value(sky.sun_place, ut, place.position);
+  return topocentric_altitude_sine(sky.site, sidereal_time_at(sky, ut), place);
 }

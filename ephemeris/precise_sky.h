@@ -79,3 +79,6 @@ void fit_sky_places(NightSky& sky, double start, double moon_start, double end);
 // degrees: its fitted place, the sidereal time carried on from the span's start at the Earth's
 // rate of rotation.
 double sky_altitude(const NightSky& sky, SkyBody body, double ut);
+
+// The sine of the sun's centre's topocentric altitude at ut, from the same place and time.
+double sky_sun_altitude_sine(const NightSky& sky, double ut);
