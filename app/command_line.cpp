@@ -107,7 +107,11 @@ std::string read_height(const std::string& text, CommandLine& line) {
 
 std::string read_zone(const std::string& text, CommandLine& line) {
   line.planner.zone = zone_from_text(text);
-  if (!line.planner.zone) return "not a time zone (use " + std::string(zone_forms) + ")";
+  if (!line.planner.zone) {
+    const std::string trouble = zone_database_trouble();
+    return "not a time zone (use " + std::string(zone_forms) + ")" +
+           (trouble.empty() ? "" : ": " + trouble);
+  }
   return {};
 }
 
