@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "base/failure.h"
@@ -48,14 +50,33 @@ int bits_per_index(std::size_t colours) {
 }
 
 
+// Eight 4-bit indices (a byte each, each below 16) as four bytes of the file, two to a byte,
+// the first in the high half: the eight bytes read as one little-endian word, each even byte
+// moved up four bits onto its odd neighbour, then the four 16-bit lanes closed up.
+std::uint32_t packed_eight_nibbles(const std::uint8_t* indices) {
+  constexpr std::uint64_t even_bytes = 0x00FF00FF00FF00FFull;
+  std::uint64_t word = 0;
+  std::memcpy(&word, indices, sizeof word);
+  std::uint64_t lanes = (word & even_bytes) << 4 | (word >> 8 & even_bytes);
+  lanes = (lanes | lanes >> 8) & 0x0000FFFF0000FFFFull;
+  return static_cast<std::uint32_t>(lanes | lanes >> 16);
+}
+
 // The row's indices as the file holds them, several to a byte at bits bits each: the first
 // pixel in the highest bits, the last byte filled out with zero bits. (libpng's own packing
-// costs more than zlib's compression of the chart.)
+// costs more than zlib's compression of the chart; at 4 bits, eight pixels are taken at once.)
 template <int bits>
 void pack_row_at(const std::uint8_t* indices, int width, std::uint8_t* packed) {
   constexpr int per_byte = bits_per_byte / bits;
   const int whole_bytes = width / per_byte;
-  for (int b = 0; b < whole_bytes; ++b) {
+  int b = 0;
+  if constexpr (bits == 4 && std::endian::native == std::endian::little) {
+    for (; b + 4 <= whole_bytes; b += 4) {
+      const std::uint32_t four = packed_eight_nibbles(indices + b * per_byte);
+      std::memcpy(packed + b, &four, sizeof four);
+    }
+  }
+  for (; b < whole_bytes; ++b) {
     unsigned byte = 0;
     for (int k = 0; k < per_byte; ++k) byte = byte << bits | indices[b * per_byte + k];
     packed[b] = static_cast<std::uint8_t>(byte);
