@@ -46,16 +46,19 @@ fuzz: setup
 
 # The benchmark suite in a Release build; compute_nights() checked against compute_night() over
 # a million nights; then PyEphem and Astronomy Engine (from npm, into the benchmark build's own
-# folder, never a dependency of the program) timed against the nights in the same run.
+# folder, never a dependency of the program) timed against the nights in the same run; last the
+# 60-night classic run's instructions (callgrind) against an empty program's.
 PEERS := $(BENCH_BUILD)/bench/peers
 bench: setup
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target kestavo_benchmarks kestavo_compare_nights
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target kestavo_benchmarks kestavo_compare_nights \
+		kestavo kestavo_empty_program
 	@$(BENCH_BUILD)/bench/kestavo_benchmarks --benchmark_counters_tabular=true
 	@$(BENCH_BUILD)/bench/kestavo_compare_nights
 	@npm install --prefix $(PEERS) --no-audit --no-fund --no-save astronomy-engine >/dev/null
 	@/usr/bin/python3 bench/compare_peers.py $(BENCH_BUILD)/bench/kestavo_benchmarks \
 		$(abspath $(PEERS))/node_modules/astronomy-engine
+	@bench/run60.sh $(abspath $(BENCH_BUILD))/app/kestavo $(abspath $(BENCH_BUILD))/bench/kestavo_empty_program
 
 clean:
 	@rm -rf $(BUILD) $(SANITIZED_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

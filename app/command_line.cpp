@@ -107,7 +107,11 @@ std::string read_height(const std::string& text, CommandLine& line) {
 
 std::string read_zone(const std::string& text, CommandLine& line) {
   line.planner.zone = zone_from_text(text);
-  if (!line.planner.zone) return "not a time zone (use " + std::string(zone_forms) + ")";
+  if (!line.planner.zone) {
+    const std::string trouble = zone_database_trouble();
+    return "not a time zone (use " + std::string(zone_forms) + ")" +
+           (trouble.empty() ? "" : ": " + trouble);
+  }
   return {};
 }
 
@@ -322,14 +326,22 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   CLI::App* nights = app.add_subcommand(nights_command);
   CLI::App* now = app.add_subcommand(now_command);
+  // A command's own options only when its word is among the arguments (as the command or as
+  // any value): without one they could match nothing, and a classic run's start-up spent a
+  // third of its instructions building them.
   for (CLI::App* planner : {nights, now}) {
     planner->set_help_flag();
+    if (std::find(arguments.begin(), arguments.end(), planner->get_name()) == arguments.end())
+      continue;
     add_flag(*planner, "-h,--help", line.help);
     add_value_options(*planner, site_options, texts);
+    if (planner == nights) {
+      add_value_options(*nights, nights_options, texts);
+      add_flag(*nights, "--show", line.planner.show);
+    } else {
+      add_value_options(*now, now_options, texts);
+    }
   }
-  add_value_options(*nights, nights_options, texts);
-  add_flag(*nights, "--show", line.planner.show);
-  add_value_options(*now, now_options, texts);
   app.require_subcommand(0, 1);
 
   try {

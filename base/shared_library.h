@@ -1,6 +1,7 @@
 #pragma once
 // Shared libraries loaded when they are first needed (dlopen), so that a run which never needs
 // one maps nothing of it, and their functions taken by name.
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,11 @@ struct LoadedFunctions {
 // usual places. It is never unloaded: what it set up lives until the program ends.
 SharedLibrary load_shared_library(const std::string& file, const std::string& name);
 
+// Loads one of the program's own modules (a shared library built with it, such as
+// kestavo-window.so) from the first of: the folder of the running program, built_path (where
+// the build put it). name is as errors name it ("the window module").
+SharedLibrary load_program_module(const std::filesystem::path& built_path, const std::string& name);
+
 // The address of the library's symbol of that name; null when it has none.
 void* shared_library_symbol(const SharedLibrary& library, const char* symbol);
 
@@ -48,12 +54,18 @@ LoadedFunctions<Functions> loaded_functions(const SharedLibrary& library, const 
   return {functions, {}};
 }
 
+// The functions of Functions (each member a LibraryFunction that names its symbol) taken from
+// the library.
+template <typename Functions, typename... Members>
+LoadedFunctions<Functions> functions_of(SharedLibrary library, Members Functions::*... members) {
+  Functions functions;
+  (take_function(library, (functions.*members).symbol, (functions.*members).call), ...);
+  return loaded_functions(library, functions);
+}
+
 // The library at file (as load_shared_library) with each of the members of Functions (each a
 // LibraryFunction that names its symbol) taken from it.
 template <typename Functions, typename... Members>
 LoadedFunctions<Functions> library_functions(const std::string& file, Members Functions::*... members) {
-  SharedLibrary library = load_shared_library(file, file);
-  Functions functions;
-  (take_function(library, (functions.*members).symbol, (functions.*members).call), ...);
-  return loaded_functions(library, functions);
+  return functions_of(load_shared_library(file, file), members...);
 }

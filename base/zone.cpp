@@ -5,10 +5,9 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
+#include <stdexcept>
 
-#include <date/tz.h>
-
+#include "base/zone_module_loader.h"
 #include "base/zone_rule_string.h"
 
 namespace {
@@ -84,17 +83,17 @@ std::optional<minutes> fixed_offset_of(std::string_view text) {
   return offset;
 }
 
-const date::time_zone* database_zone(std::string_view name) {
-  if (name.empty()) return nullptr;
-  try {
-    return date::locate_zone(name);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
+// The module's functions, once a zone of the database is held (so the module is loaded).
+const ZoneModule& loaded_module() { return *zone_module().functions; }
+
+const KestavoZone* database_zone(std::string_view name) {
+  const std::optional<ZoneModule>& module = zone_module().functions;
+  if (name.empty() || !module) return nullptr;
+  return module->named.call(name.data(), static_cast<long>(name.size()));
 }
 
 // The zone a TZ value names: ":Europe/London", "Europe/London" or a path into the database.
-const date::time_zone* zone_of_tz_variable(std::string_view value) {
+const KestavoZone* zone_of_tz_variable(std::string_view value) {
   if (!value.empty() && value.front() == ':') value.remove_prefix(1);
   if (value.substr(0, zoneinfo_folder.size()) == zoneinfo_folder)
     value.remove_prefix(zoneinfo_folder.size());
@@ -105,16 +104,36 @@ std::chrono::sys_seconds whole_seconds(UtcTime instant) {
   return std::chrono::floor<std::chrono::seconds>(instant);
 }
 
-Zone database_zone_value(const date::time_zone* rules) {
+Zone database_zone_value(const KestavoZone* rules) {
   return Zone{rules, minutes{0},
-              zone_file_rule_string(std::string(zoneinfo_folder) + std::string(rules->name()))};
+              zone_file_rule_string(std::string(zoneinfo_folder) + loaded_module().name.call(rules))};
+}
+
+// The stretch of the zone's history the instant falls in; the library's failure to read the
+// zone's file is thrown on as the library threw it.
+ZoneStretch stretch_at(const Zone& zone, std::chrono::sys_seconds instant) {
+  ZoneStretch stretch;
+  char error[256] = {};
+  if (loaded_module().stretch_at.call(zone.rules, instant.time_since_epoch().count(), &stretch,
+                                     error, sizeof error) != 0)
+    throw std::runtime_error(error);
+  return stretch;
+}
+
+ZoneReading reading_of(const Zone& zone, std::chrono::seconds local_seconds) {
+  ZoneReading reading;
+  char error[256] = {};
+  if (loaded_module().reading.call(zone.rules, local_seconds.count(), &reading, error,
+                                  sizeof error) != 0)
+    throw std::runtime_error(error);
+  return reading;
 }
 
 // The library's zone information is its last, open-ended piece (it ends at the library's end
 // of time, the year 32767): the rule string decides.
-bool beyond_listed_changes(const Zone& zone, std::chrono::sys_seconds end) {
+bool beyond_listed_changes(const Zone& zone, long long end_seconds) {
   constexpr std::chrono::sys_days open_end{std::chrono::year{9999} / 1 / 1};
-  return zone.rule_string && end >= open_end;
+  return zone.rule_string && std::chrono::sys_seconds{std::chrono::seconds{end_seconds}} >= open_end;
 }
 
 void copy_abbreviation(std::string_view abbreviation, char (&to)[max_abbreviation + 1]) {
@@ -142,25 +161,26 @@ void fixed_offset_abbreviation(minutes offset, char (&to)[max_abbreviation + 1])
 std::optional<Zone> zone_from_text(std::string_view text) {
   text = trimmed(text);
   if (text.empty() || equals_ignoring_case(text, "system")) return system_zone();
-  if (const date::time_zone* rules = database_zone(text)) return database_zone_value(rules);
+  if (const KestavoZone* rules = database_zone(text)) return database_zone_value(rules);
   if (const std::optional<minutes> offset = fixed_offset_of(text)) return fixed_zone(*offset);
   return std::nullopt;
 }
 
 Zone system_zone() {
   if (const char* tz = std::getenv("TZ"))
-    if (const date::time_zone* rules = zone_of_tz_variable(tz)) return database_zone_value(rules);
-  try {
-    return database_zone_value(date::current_zone());
-  } catch (const std::exception&) {
-    return fixed_zone(minutes{0});
-  }
+    if (const KestavoZone* rules = zone_of_tz_variable(tz)) return database_zone_value(rules);
+  const std::optional<ZoneModule>& module = zone_module().functions;
+  if (const KestavoZone* rules = module ? module->of_system.call() : nullptr)
+    return database_zone_value(rules);
+  return fixed_zone(minutes{0});
 }
+
+std::string zone_database_trouble() { return zone_module().error; }
 
 Zone fixed_zone(minutes offset) { return Zone{nullptr, offset, nullptr}; }
 
 std::string zone_name(const Zone& zone) {
-  if (zone.rules) return std::string(zone.rules->name());
+  if (zone.rules) return loaded_module().name.call(zone.rules);
   const LocalTime any = local_time(zone, UtcTime{});
   return any.abbreviation;
 }
@@ -169,14 +189,15 @@ UtcTime utc_of_local(const Zone& zone, LocalClock clock) {
   if (!zone.rules) return UtcTime{clock.time_since_epoch() - zone.fixed_offset};
   const auto seconds = std::chrono::floor<std::chrono::seconds>(clock);
   const auto below_a_second = clock - seconds;
-  const date::local_info info =
-      zone.rules->get_info(date::local_seconds{seconds.time_since_epoch()});
-  if (info.result == date::local_info::unique && beyond_listed_changes(zone, info.first.end))
+  const ZoneReading reading = reading_of(zone, seconds.time_since_epoch());
+  if (reading.kind == zone_reading_unique && beyond_listed_changes(zone, reading.first.end))
     return UtcTime{std::chrono::seconds{rule_string_utc(*zone.rule_string,
                                                         seconds.time_since_epoch().count())}} +
            below_a_second;
-  if (info.result == date::local_info::nonexistent) return UtcTime{info.second.begin};
-  return UtcTime{seconds.time_since_epoch() - info.first.offset} + below_a_second;
+  if (reading.kind == zone_reading_nonexistent)
+    return UtcTime{std::chrono::seconds{reading.second.begin}};
+  return UtcTime{seconds.time_since_epoch() - std::chrono::seconds{reading.first.offset_seconds}} +
+         below_a_second;
 }
 
 UtcTime local_midnight(const Zone& zone, std::chrono::year_month_day date) {
@@ -194,17 +215,17 @@ LocalTime local_time(const Zone& zone, UtcTime instant) {
   if (!zone.rules) {
     fixed_offset_abbreviation(zone.fixed_offset, local.abbreviation);
   } else {
-    const date::sys_info info = zone.rules->get_info(whole_seconds(instant));
-    if (beyond_listed_changes(zone, info.end)) {
+    const ZoneStretch stretch = stretch_at(zone, whole_seconds(instant));
+    if (beyond_listed_changes(zone, stretch.end)) {
       const RuleStringInfo rule = rule_string_info(
           *zone.rule_string, whole_seconds(instant).time_since_epoch().count());
       offset = std::chrono::seconds{rule.offset_seconds};
       local.summer_time = rule.summer_time;
       copy_abbreviation(rule.abbreviation, local.abbreviation);
     } else {
-      offset = info.offset;
-      local.summer_time = info.save != minutes{0};
-      copy_abbreviation(info.abbrev, local.abbreviation);
+      offset = std::chrono::seconds{stretch.offset_seconds};
+      local.summer_time = stretch.save_minutes != 0;
+      copy_abbreviation(stretch.abbreviation, local.abbreviation);
     }
   }
   local.offset = std::chrono::duration_cast<minutes>(offset);

@@ -3,7 +3,8 @@
 // and the conversions between the zone's clock and UTC, summer time applied per instant.
 //
 // The rules are read by Howard Hinnant's date/tz library from the system's tz database
-// (/usr/share/zoneinfo); nothing here knows a zone's rules itself. A clock reading that the
+// (/usr/share/zoneinfo), through the zone module (zone_module.h) loaded at the first zone of
+// the database; nothing here knows a zone's rules itself. A clock reading that the
 // zone skips (the hour lost in spring) is taken as the instant the clock passes it; one that
 // comes twice (the hour repeated in autumn) as the earlier of the two. Beyond the last change
 // a zone file lists (2037 in Debian's), the rule string at the file's end says what follows.
@@ -13,9 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace date {
-class time_zone;
-}
+struct KestavoZone;
 class RuleString;
 
 using UtcTime = std::chrono::sys_time<std::chrono::milliseconds>;      // an instant, UTC
@@ -23,8 +22,8 @@ using LocalClock = std::chrono::local_time<std::chrono::milliseconds>;  // a zon
 
 // A zone; the default one is UTC.
 struct Zone {
-  const date::time_zone* rules = nullptr;  // the tz database's zone (lives as long as the
-                                           // program); null for a fixed offset
+  const KestavoZone* rules = nullptr;     // the tz database's zone (lives as long as the
+                                         // program); null for a fixed offset
   std::chrono::minutes fixed_offset{0};    // local minus UTC, east positive, when rules is null
   std::shared_ptr<const RuleString> rule_string;  // the zone file's rule beyond its last listed
                                                   // change; null when there is none
@@ -57,6 +56,10 @@ std::optional<Zone> zone_from_text(std::string_view text);
 // The system's zone: the TZ environment variable when it names a zone of the database, else
 // the zone /etc/localtime links to; UTC when neither can be read.
 Zone system_zone();
+
+// Why no zone of the tz database can be had (the zone module missing or not loadable), for a
+// message that refuses a zone's name; empty when they can.
+std::string zone_database_trouble();
 
 // The zone at a fixed offset from UTC (minutes, east positive).
 Zone fixed_zone(std::chrono::minutes offset);

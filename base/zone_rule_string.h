@@ -2,7 +2,7 @@
 // A zone's rule for the instants beyond the last transition its zone file lists: the POSIX TZ
 // string at the file's end (RFC 8536), such as "GMT0BST,M3.5.0/1,M10.5.0", as the date
 // library's Posix::time_zone reads it. date/tz's reader of the system's files stops at the last
-// listed transition (2037 in Debian's files), so the zone module asks this one beyond it.
+// listed transition (2037 in Debian's files), so the zone's conversions ask this one beyond it.
 //
 // Compiled as C++17: the date library's ptz.h does not compile as C++20 (hh_mm_ss is then
 // both date's and the standard library's), so nothing of C++20 crosses this interface.

@@ -41,7 +41,7 @@ void BM_ChartSavePng(benchmark::State& state) {
     set_screen_mode(surface, ScreenMode::ega);
     plot_point(surface, 0, 0, PointColour::foreground);  // where the chart starts its lines
     draw_nights(surface, layout, font, nights, 1);
-    write_png(surface_palette_image(surface), image_path);  // as --save-chart saves it
+    write_png(surface, image_path);  // as --save-chart saves it
   }
   std::filesystem::remove(image_path);
   state.SetItemsProcessed(state.iterations());

@@ -6,5 +6,5 @@
 
 void save_chart_if_asked(const DisplaySettings& settings, const GraphicsSurface& surface) {
   const std::string& path = settings.save_chart_path;
-  if (!path.empty()) write_png(surface_palette_image(surface), path, shown_pixel_aspect(surface));
+  if (!path.empty()) write_png(surface, path, shown_pixel_aspect(surface));
 }

@@ -26,18 +26,16 @@ constexpr std::string_view temporary_suffix = ".tmp";
 constexpr pid_t largest_process_number = 4194304;  // the kernel's pid_max limit on 64 bits
 
 // The temporary files in use, kept where a signal handler can remove them: fixed arrays and
-// flags only. A slot per channel is enough.
+// flags only. A slot per channel is enough. The flags sit together, apart from the names, so
+// that a look through them touches one page and not one a slot.
 constexpr int temporary_slots = 16;
-struct TemporaryName {
-  volatile sig_atomic_t in_use = 0;
-  char path[PATH_MAX] = {};
-};
-TemporaryName temporary_names[temporary_slots];
+volatile sig_atomic_t temporary_in_use[temporary_slots] = {};
+char temporary_paths[temporary_slots][PATH_MAX] = {};
 
 // The handler's cleanup: removes every temporary file still in use (async-signal-safe).
 extern "C" void remove_temporary_files_at_once() {
-  for (TemporaryName& name : temporary_names)
-    if (name.in_use != 0) unlink(name.path);
+  for (int slot = 0; slot < temporary_slots; ++slot)
+    if (temporary_in_use[slot] != 0) unlink(temporary_paths[slot]);
 }
 
 void remember_temporary(const std::string& path) {
@@ -45,17 +43,17 @@ void remember_temporary(const std::string& path) {
   if (!cleanup_set) set_ending_signal_cleanup(remove_temporary_files_at_once);
   cleanup_set = true;
   if (path.size() >= PATH_MAX) return;  // the name could not have been created
-  for (TemporaryName& name : temporary_names) {
-    if (name.in_use != 0) continue;
-    std::memcpy(name.path, path.c_str(), path.size() + 1);
-    name.in_use = 1;
+  for (int slot = 0; slot < temporary_slots; ++slot) {
+    if (temporary_in_use[slot] != 0) continue;
+    std::memcpy(temporary_paths[slot], path.c_str(), path.size() + 1);
+    temporary_in_use[slot] = 1;
     return;
   }
 }
 
 void forget_temporary(const std::string& path) {
-  for (TemporaryName& name : temporary_names)
-    if (name.in_use != 0 && path == name.path) name.in_use = 0;
+  for (int slot = 0; slot < temporary_slots; ++slot)
+    if (temporary_in_use[slot] != 0 && path == temporary_paths[slot]) temporary_in_use[slot] = 0;
 }
 
 // The folder part of a path, with its final "/"; empty for the current folder.

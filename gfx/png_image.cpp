@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "base/failure.h"
@@ -17,6 +19,10 @@ namespace {
 
 constexpr int rgb_bytes = 3;             // bytes a pixel: red, green, blue
 constexpr int compression_level = 3;     // zlib's, as measured for the chart (png_image.h)
+// zlib's memory level: 6 (a 16 KB hash table and blocks of 4,096 symbols, where the default 8
+// takes 64 KB for each) compresses the 60-night EGA chart to the same bytes with fewer fresh
+// pages to fault in.
+constexpr int compression_memory_level = 6;
 constexpr int cga_colours = 2;
 constexpr int ega_colours = 16;
 constexpr int bits_per_byte = 8;
@@ -44,14 +50,33 @@ int bits_per_index(std::size_t colours) {
 }
 
 
+// Eight 4-bit indices (a byte each, each below 16) as four bytes of the file, two to a byte,
+// the first in the high half: the eight bytes read as one little-endian word, each even byte
+// moved up four bits onto its odd neighbour, then the four 16-bit lanes closed up.
+std::uint32_t packed_eight_nibbles(const std::uint8_t* indices) {
+  constexpr std::uint64_t even_bytes = 0x00FF00FF00FF00FFull;
+  std::uint64_t word = 0;
+  std::memcpy(&word, indices, sizeof word);
+  std::uint64_t lanes = (word & even_bytes) << 4 | (word >> 8 & even_bytes);
+  lanes = (lanes | lanes >> 8) & 0x0000FFFF0000FFFFull;
+  return static_cast<std::uint32_t>(lanes | lanes >> 16);
+}
+
 // The row's indices as the file holds them, several to a byte at bits bits each: the first
 // pixel in the highest bits, the last byte filled out with zero bits. (libpng's own packing
-// costs more than zlib's compression of the chart.)
+// costs more than zlib's compression of the chart; at 4 bits, eight pixels are taken at once.)
 template <int bits>
 void pack_row_at(const std::uint8_t* indices, int width, std::uint8_t* packed) {
   constexpr int per_byte = bits_per_byte / bits;
   const int whole_bytes = width / per_byte;
-  for (int b = 0; b < whole_bytes; ++b) {
+  int b = 0;
+  if constexpr (bits == 4 && std::endian::native == std::endian::little) {
+    for (; b + 4 <= whole_bytes; b += 4) {
+      const std::uint32_t four = packed_eight_nibbles(indices + b * per_byte);
+      std::memcpy(packed + b, &four, sizeof four);
+    }
+  }
+  for (; b < whole_bytes; ++b) {
     unsigned byte = 0;
     for (int k = 0; k < per_byte; ++k) byte = byte << bits | indices[b * per_byte + k];
     packed[b] = static_cast<std::uint8_t>(byte);
@@ -124,6 +149,55 @@ void write_bytes_to_file(const std::string& bytes, const std::string& path, cons
   if (std::fclose(written) != 0) throw Failure{system_error_message(errno), where};
 }
 
+// Rows of palette indices, one byte a pixel, wherever they are kept.
+struct IndexedPixels {
+  int width = 0;
+  int height = 0;
+  const std::uint8_t* indices = nullptr;  // row-major
+  const std::vector<RgbColour>& palette;
+};
+
+std::string indexed_png_bytes(const IndexedPixels& image, PixelAspect aspect) {
+  std::vector<png_color> palette;
+  for (const RgbColour& colour : image.palette)
+    palette.push_back({colour.red, colour.green, colour.blue});
+  std::string bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return {};
+  }
+  png_set_write_fn(png, &bytes, append_png_bytes, nullptr);
+  const int bits = bits_per_index(palette.size());
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
+               static_cast<png_uint_32>(image.height), bits,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+  if (aspect.across > 0 && aspect.down > 0)
+    png_set_pHYs(png, info, aspect.across, aspect.down, PNG_RESOLUTION_UNKNOWN);
+  // The screen's long runs of one colour compress well without row filters.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, compression_level);
+  png_set_compression_mem_level(png, compression_memory_level);
+  png_write_info(png, info);
+  std::vector<std::uint8_t> packed;
+  for (int y = 0; y < image.height; ++y)
+    png_write_row(png, packed_row(image.indices + static_cast<std::size_t>(y) * image.width,
+                                  image.width, bits, packed));
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return bytes;
+}
+
+void write_indexed_png(const IndexedPixels& image, const std::string& path, PixelAspect aspect) {
+  const std::string where = checked_png_where(path, image.width, image.height);
+  const std::string bytes = indexed_png_bytes(image, aspect);
+  if (bytes.empty()) throw Failure{"Device I/O error", where + ": the PNG could not be encoded"};
+  write_bytes_to_file(bytes, path, where);
+}
+
 }  // namespace
 
 RgbImage surface_image(const GraphicsSurface& surface) {
@@ -148,36 +222,7 @@ PaletteImage surface_palette_image(const GraphicsSurface& surface) {
 }
 
 std::string palette_png_bytes(const PaletteImage& image, PixelAspect aspect) {
-  std::vector<png_color> palette;
-  for (const RgbColour& colour : image.palette)
-    palette.push_back({colour.red, colour.green, colour.blue});
-  std::string bytes;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return {};
-  }
-  png_set_write_fn(png, &bytes, append_png_bytes, nullptr);
-  const int bits = bits_per_index(palette.size());
-  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
-               static_cast<png_uint_32>(image.height), bits,
-               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
-  if (aspect.across > 0 && aspect.down > 0)
-    png_set_pHYs(png, info, aspect.across, aspect.down, PNG_RESOLUTION_UNKNOWN);
-  // The screen's long runs of one colour compress well without row filters.
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(png, compression_level);
-  png_write_info(png, info);
-  std::vector<std::uint8_t> packed;
-  for (int y = 0; y < image.height; ++y)
-    png_write_row(png, packed_row(image.indices.data() + static_cast<std::size_t>(y) * image.width,
-                                  image.width, bits, packed));
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return bytes;
+  return indexed_png_bytes({image.width, image.height, image.indices.data(), image.palette}, aspect);
 }
 
 void write_png(const RgbImage& image, const std::string& path) {
@@ -196,10 +241,12 @@ void write_png(const RgbImage& image, const std::string& path) {
 }
 
 void write_png(const PaletteImage& image, const std::string& path, PixelAspect aspect) {
-  const std::string where = checked_png_where(path, image.width, image.height);
-  const std::string bytes = palette_png_bytes(image, aspect);
-  if (bytes.empty()) throw Failure{"Device I/O error", where + ": the PNG could not be encoded"};
-  write_bytes_to_file(bytes, path, where);
+  write_indexed_png({image.width, image.height, image.indices.data(), image.palette}, path, aspect);
+}
+
+void write_png(const GraphicsSurface& surface, const std::string& path, PixelAspect aspect) {
+  const std::vector<RgbColour> palette = surface_palette(surface);
+  write_indexed_png({surface.width, surface.height, surface.pixels.data(), palette}, path, aspect);
 }
 
 RgbImage read_png(const std::string& path) {

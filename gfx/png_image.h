@@ -29,9 +29,10 @@ PaletteImage surface_palette_image(const GraphicsSurface& surface);
 // 2.9 KB in 2.2 times the instructions), with a pHYs chunk when the pixel aspect is given;
 // empty when libpng fails.
 std::string palette_png_bytes(const PaletteImage& image, PixelAspect aspect = {});
-// Writes the image (the palette image with its pixel aspect); fails with the system's message
-// for the file ("Path not found", ...).
+// Writes the image (the palette image with its pixel aspect; the surface as its palette image,
+// from its own pixels); fails with the system's message for the file ("Path not found", ...).
 void write_png(const RgbImage& image, const std::string& path);
 void write_png(const PaletteImage& image, const std::string& path, PixelAspect aspect = {});
+void write_png(const GraphicsSurface& surface, const std::string& path, PixelAspect aspect = {});
 // Any PNG file, in RGB.
 RgbImage read_png(const std::string& path);

@@ -1,6 +1,7 @@
-// The line editor's libedit and the sixel encoder's libsixel are loaded when first needed: a
-// run on pipes maps neither, from the first question to the chart's wait, and a run on a
-// terminal maps libedit once a reply is being edited.
+// The line editor's libedit, the sixel encoder's libsixel and the tz database's date/tz (with
+// the shared C++ library under it) are loaded when first needed: a classic run on pipes maps
+// none of them, from the first question to the chart's wait, and a run on a terminal maps
+// libedit once a reply is being edited.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,15 +16,22 @@ namespace {
 const std::vector<std::pair<std::string, std::string>> no_desktop = {
     {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"TERM", "xterm-256color"}};
 
-// Which of libedit and libsixel the running program maps, each followed by a space.
+// The program has the C++ library linked in, but not under the sanitizers.
+#ifdef __SANITIZE_ADDRESS__
+constexpr const char* late_libraries[] = {"libedit", "libsixel", "libdate-tz"};
+#else
+constexpr const char* late_libraries[] = {"libedit", "libsixel", "libdate-tz", "libstdc++"};
+#endif
+
+// Which of the libraries loaded late the running program maps, each followed by a space.
 std::string mapped_libraries(const ProgramSession& session) {
   std::string mapped;
-  for (const char* library : {"libedit", "libsixel"})
+  for (const char* library : late_libraries)
     if (program_maps(session, library)) mapped += std::string(library) + " ";
   return mapped;
 }
 
-TEST(SpineLibraries, APipedRunMapsNeitherTheLineEditorNorTheSixelEncoder) {
+TEST(SpineLibraries, APipedClassicRunMapsNoLibraryLoadedLate) {
   const auto folder = fresh_test_folder();
   write_file_bytes(folder / "SITE.cfg", "Atlanta\r\n33.75\r\n-84.39\r\n-5\r\n");
   ProgramSession session = start_session(

@@ -138,14 +138,16 @@ TEST(Png, PaletteImageInTheModesColoursShowsThePixelsOfTheSurface) {
 
 TEST(Png, PalettePixelsPackedAtEveryDepthAndRowLength) {
   // 2, 4, 16 and 256 colours are 1, 2, 4 and 8 bits a pixel; rows of 1 to 9 pixels end on a
-  // whole byte or in the middle of one. Each pixel takes the colour of (x + 3 y) mod colours.
+  // whole byte or in the middle of one; rows of 15 to 17 hold every colour of 16 and, at 4 bits,
+  // eight pixels packed at once before the bytes packed one by one. Each pixel takes the
+  // colour of (x + 3 y) mod colours.
   struct Case {
     std::size_t colours;
     int bit_depth;
   };
   const Case cases[] = {{2, 1}, {4, 2}, {16, 4}, {256, 8}};
   for (const Case& c : cases) {
-    for (int width = 1; width <= 9; ++width) {
+    for (int width : {1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 17}) {
       PaletteImage image{width, 3, {}, {}};
       for (std::size_t i = 0; i < c.colours; ++i)
         image.palette.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
