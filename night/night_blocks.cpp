@@ -15,6 +15,7 @@
 #include "astro/sun.h"
 #include "base/failure.h"
 #include "night/night.h"
+#include "night/night_lanes.h"
 
 namespace {
 
@@ -116,17 +117,50 @@ void rise_set_times(const Block& block, const Values<EquatorialPosition>& places
                     const DeclinationTrig& declination, double altitude_sine,
                     Values<RiseSetTimes>& times) {
   const std::size_t n = block.n;
-  Values<float> cosine;
-  Column half_tangent{}, arctangent;
+  // Zeros beyond the n nights: the lanes' unused values.
+  Values<float> cosine{}, right_ascension{};
+  Column half_tangent{}, arctangent{};
   for (std::size_t i = 0; i < n; ++i) {
     cosine[i] = hour_angle_cosine({altitude_sine, block.trig.latitude_sine,
                                    block.trig.latitude_cosine, declination.sine[i],
                                    declination.cosine[i]});
     half_tangent[i] = arc_sine_half_tangent(cosine[i]);
+    right_ascension[i] = places[i].right_ascension;
   }
   block.maths.atan(half_tangent.data(), arctangent.data(), n);
+  if (!block.maths.rise_set_times) {
+    for (std::size_t i = 0; i < n; ++i)
+      times[i] = rise_set_from_cosine(places[i].right_ascension, cosine[i], arctangent[i]);
+    return;
+  }
+  Values<float> setting, rising;
+  block.maths.rise_set_times(n, cosine.data(), arctangent.data(), right_ascension.data(),
+                             setting.data(), rising.data());
+  for (std::size_t i = 0; i < n; ++i) times[i] = {setting[i], rising[i], rise_set_path(cosine[i])};
+}
+
+// The crossings of the sun's sidereal times on the nights whose Greenwich sidereal times at 0 h
+// are given (zeros beyond the n nights).
+void sun_crossings(const Block& block, const NightSite& site, const Values<RiseSetTimes>& times,
+                   const Values<float>& greenwich_at_0h, Values<SunCrossings>& crossings) {
+  const std::size_t n = block.n;
+  if (!block.maths.clock_times) {
+    for (std::size_t i = 0; i < n; ++i)
+      crossings[i] = sun_crossings(times[i], site, greenwich_at_0h[i]);
+    return;
+  }
+  Values<float> setting{}, rising{};
+  for (std::size_t i = 0; i < n; ++i) {
+    setting[i] = times[i].setting;
+    rising[i] = times[i].rising;
+  }
+  Values<float> setting_clock, rising_clock;
+  block.maths.clock_times(n, setting.data(), greenwich_at_0h.data(), site.longitude,
+                          site.zone_offset, setting_clock.data());
+  block.maths.clock_times(n, rising.data(), greenwich_at_0h.data(), site.longitude,
+                          site.zone_offset, rising_clock.data());
   for (std::size_t i = 0; i < n; ++i)
-    times[i] = rise_set_from_cosine(places[i].right_ascension, cosine[i], arctangent[i]);
+    crossings[i] = sun_crossings_at(times[i].path, setting_clock[i], rising_clock[i]);
 }
 
 // The moon at the block's instants, with each night's 6 p.m. sun and the sine of its anomaly.
@@ -215,13 +249,14 @@ void compute_block(const NightSite& site, const Block& block, CalendarDate& date
   Values<RiseSetTimes> sunset, twilight;
   rise_set_times(block, places, sun_declination, block.trig.sunset_altitude_sine, sunset);
   rise_set_times(block, places, sun_declination, block.trig.twilight_altitude_sine, twilight);
-  for (std::size_t i = 0; i < n; ++i) {
-    const float greenwich_at_0h = greenwich_sidereal_at_0h(six_pm[i]);
-    nights[i] = night_of_sun(sun_night_of(sun[i], places[i],
-                                          sun_crossings(sunset[i], site, greenwich_at_0h),
-                                          sun_crossings(twilight[i], site, greenwich_at_0h)),
+  Values<float> greenwich_at_0h{};
+  for (std::size_t i = 0; i < n; ++i) greenwich_at_0h[i] = greenwich_sidereal_at_0h(six_pm[i]);
+  Values<SunCrossings> sunset_sunrise, dark;
+  sun_crossings(block, site, sunset, greenwich_at_0h, sunset_sunrise);
+  sun_crossings(block, site, twilight, greenwich_at_0h, dark);
+  for (std::size_t i = 0; i < n; ++i)
+    nights[i] = night_of_sun(sun_night_of(sun[i], places[i], sunset_sunrise[i], dark[i]),
                              six_pm[i], labels[i]);
-  }
 
   Values<MoonPosition> positions;
   Values<RiseSetTimes> first_times, refined_times;
@@ -243,6 +278,21 @@ void compute_block(const NightSite& site, const Block& block, CalendarDate& date
     add_moon_of_night(nights[i], moon[i]);
   }
 }
+
+// The block built for every processor, and built for AVX-512 with its steps inlined, for the
+// maths that have the lanes.
+void compute_block_for_all(const NightSite& site, const Block& block, CalendarDate& date,
+                           Night* nights) {
+  compute_block(site, block, date, nights);
+}
+#if KESTAVO_NIGHT_LANES
+__attribute__((target("avx512f"), flatten)) void compute_block_avx512(const NightSite& site,
+                                                                       const Block& block,
+                                                                       CalendarDate& date,
+                                                                       Night* nights) {
+  compute_block(site, block, date, nights);
+}
+#endif
 
 // compute_night() of each night from the date on; returns how many it computed before one
 // failed, or all of them.
@@ -269,7 +319,12 @@ std::size_t compute_nights(const NightSite& site, CalendarDate first, std::span<
     const Block block{std::min(block_nights, nights.size() - done), maths, trig};
     const CalendarDate block_first = date;
     try {
-      compute_block(site, block, date, nights.data() + done);
+#if KESTAVO_NIGHT_LANES
+      if (maths.rise_set_times)
+        compute_block_avx512(site, block, date, nights.data() + done);
+      else
+#endif
+        compute_block_for_all(site, block, date, nights.data() + done);
     } catch (const Failure&) {
       // A value of the block beyond single precision: its nights one by one, up to the one
       // that fails (a night of the block may also fail only in a step it does not take alone).
