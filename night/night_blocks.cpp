@@ -220,6 +220,26 @@ void moon_times(const Block& block, const Values<DayNumber>& instants,
                  times);
 }
 
+// The clock times of the moon's events (phase.event) of the times on the days of the instants;
+// those of the nights whose times do not cross are not used.
+void moon_event_clocks(const Block& block, const NightSite& site, const Values<RiseSetTimes>& times,
+                       const Values<MoonNight>& moon, const Values<DayNumber>& instants,
+                       Values<float>& clock) {
+  Values<float> sidereal_time{}, greenwich_at_0h{};
+  for (std::size_t i = 0; i < block.n; ++i) {
+    sidereal_time[i] = event_sidereal_time(times[i], moon[i].phase.event);
+    greenwich_at_0h[i] = greenwich_sidereal_at_0h(instants[i]);
+  }
+  if (!block.maths.clock_times) {
+    for (std::size_t i = 0; i < block.n; ++i)
+      clock[i] = clock_time_of_sidereal(sidereal_time[i], site.longitude, greenwich_at_0h[i],
+                                        site.zone_offset);
+    return;
+  }
+  block.maths.clock_times(block.n, sidereal_time.data(), greenwich_at_0h.data(), site.longitude,
+                          site.zone_offset, clock.data());
+}
+
 // The block's n nights from the date on; the date then is the night after the last.
 void compute_block(const NightSite& site, const Block& block, CalendarDate& date, Night* nights) {
   const std::size_t n = block.n;
@@ -265,16 +285,17 @@ void compute_block(const NightSite& site, const Block& block, CalendarDate& date
   // A night whose moon does not cross at 9 p.m. takes no refined times; its instant is then
   // 9 p.m. itself, so that the block's steps stay the same for every night.
   Values<DayNumber> instants{};
-  for (std::size_t i = 0; i < n; ++i) {
-    moon[i] = moon_at_nine_pm(positions[i], places[i]);
+  for (std::size_t i = 0; i < n; ++i) moon[i] = moon_at_nine_pm(positions[i], places[i]);
+  Values<float> first_estimate, event_clock;
+  moon_event_clocks(block, site, first_times, moon, nine_pm, first_estimate);
+  for (std::size_t i = 0; i < n; ++i)
     instants[i] = first_times[i].path == AltitudePath::crosses
-                      ? first_estimate_instant(site, nine_pm[i], moon[i].phase.event,
-                                               first_times[i])
+                      ? moon_event_instant(nine_pm[i], first_estimate[i])
                       : nine_pm[i];
-  }
   moon_times(block, instants, sun, anomaly_sine, positions, places, refined_times);
+  moon_event_clocks(block, site, refined_times, moon, instants, event_clock);
   for (std::size_t i = 0; i < n; ++i) {
-    set_moon_event(moon[i], site, first_times[i], instants[i], refined_times[i]);
+    set_moon_event_at(moon[i], first_times[i], refined_times[i], event_clock[i]);
     add_moon_of_night(nights[i], moon[i]);
   }
 }
