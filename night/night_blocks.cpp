@@ -1,8 +1,10 @@
 // compute_nights(): the model's nights in blocks. Each step of compute_night() runs over every
 // night of the block before the next step, so that the block's calls of the maths library are
-// independent of one another and go out together (four at a time with the vector functions),
-// and the values that do not change from night to night are taken once. Every step is the
-// astronomy routines' own step, so a night comes out as compute_night() gives it.
+// independent of one another and go out together (four or eight at a time with the vector
+// functions), and the values that do not change from night to night are taken once. Every step
+// is the astronomy routines' own step, so a night comes out as compute_night() gives it; with
+// the AVX-512 maths the rise and set times and the clock times are the lanes' (night_lanes.h),
+// eight nights an instruction, and the block itself is built for AVX-512.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -300,13 +302,9 @@ void compute_block(const NightSite& site, const Block& block, CalendarDate& date
   }
 }
 
-// The block built for every processor, and built for AVX-512 with its steps inlined, for the
-// maths that have the lanes.
-void compute_block_for_all(const NightSite& site, const Block& block, CalendarDate& date,
-                           Night* nights) {
-  compute_block(site, block, date, nights);
-}
 #if KESTAVO_NIGHT_LANES
+// compute_block() built once more for AVX-512, with every step it calls inlined, for the maths
+// that have the lanes (and so a processor that has AVX-512).
 __attribute__((target("avx512f"), flatten)) void compute_block_avx512(const NightSite& site,
                                                                        const Block& block,
                                                                        CalendarDate& date,
@@ -345,7 +343,7 @@ std::size_t compute_nights(const NightSite& site, CalendarDate first, std::span<
         compute_block_avx512(site, block, date, nights.data() + done);
       else
 #endif
-        compute_block_for_all(site, block, date, nights.data() + done);
+        compute_block(site, block, date, nights.data() + done);
     } catch (const Failure&) {
       // A value of the block beyond single precision: its nights one by one, up to the one
       // that fails (a night of the block may also fail only in a step it does not take alone).
