@@ -77,8 +77,7 @@ std::optional<ColumnMaths> vector_column_maths() {
     ColumnMaths maths{each_eight_values<_ZGVeN8v_sin>, each_eight_values<_ZGVeN8v_cos>,
                       each_eight_values<_ZGVeN8v_tan>, each_eight_values<_ZGVeN8v_atan>};
 #if KESTAVO_NIGHT_LANES
-    maths.rise_set_times = lane_rise_set_times;
-    maths.clock_times = lane_clock_times;
+    maths.lanes = &avx512_lanes;
 #endif
     return maths;
   }

@@ -130,14 +130,14 @@ void rise_set_times(const Block& block, const Values<EquatorialPosition>& places
     right_ascension[i] = places[i].right_ascension;
   }
   block.maths.atan(half_tangent.data(), arctangent.data(), n);
-  if (!block.maths.rise_set_times) {
+  if (!block.maths.lanes) {
     for (std::size_t i = 0; i < n; ++i)
       times[i] = rise_set_from_cosine(places[i].right_ascension, cosine[i], arctangent[i]);
     return;
   }
   Values<float> setting, rising;
-  block.maths.rise_set_times(n, cosine.data(), arctangent.data(), right_ascension.data(),
-                             setting.data(), rising.data());
+  block.maths.lanes->rise_set_times(n, cosine.data(), arctangent.data(),
+                                    right_ascension.data(), setting.data(), rising.data());
   for (std::size_t i = 0; i < n; ++i) times[i] = {setting[i], rising[i], rise_set_path(cosine[i])};
 }
 
@@ -146,7 +146,7 @@ void rise_set_times(const Block& block, const Values<EquatorialPosition>& places
 void sun_crossings(const Block& block, const NightSite& site, const Values<RiseSetTimes>& times,
                    const Values<float>& greenwich_at_0h, Values<SunCrossings>& crossings) {
   const std::size_t n = block.n;
-  if (!block.maths.clock_times) {
+  if (!block.maths.lanes) {
     for (std::size_t i = 0; i < n; ++i)
       crossings[i] = sun_crossings(times[i], site, greenwich_at_0h[i]);
     return;
@@ -157,10 +157,10 @@ void sun_crossings(const Block& block, const NightSite& site, const Values<RiseS
     rising[i] = times[i].rising;
   }
   Values<float> setting_clock, rising_clock;
-  block.maths.clock_times(n, setting.data(), greenwich_at_0h.data(), site.longitude,
-                          site.zone_offset, setting_clock.data());
-  block.maths.clock_times(n, rising.data(), greenwich_at_0h.data(), site.longitude,
-                          site.zone_offset, rising_clock.data());
+  block.maths.lanes->clock_times(n, setting.data(), greenwich_at_0h.data(), site.longitude,
+                                 site.zone_offset, setting_clock.data());
+  block.maths.lanes->clock_times(n, rising.data(), greenwich_at_0h.data(), site.longitude,
+                                 site.zone_offset, rising_clock.data());
   for (std::size_t i = 0; i < n; ++i)
     crossings[i] = sun_crossings_at(times[i].path, setting_clock[i], rising_clock[i]);
 }
@@ -232,14 +232,14 @@ void moon_event_clocks(const Block& block, const NightSite& site, const Values<R
     sidereal_time[i] = event_sidereal_time(times[i], moon[i].phase.event);
     greenwich_at_0h[i] = greenwich_sidereal_at_0h(instants[i]);
   }
-  if (!block.maths.clock_times) {
+  if (!block.maths.lanes) {
     for (std::size_t i = 0; i < block.n; ++i)
       clock[i] = clock_time_of_sidereal(sidereal_time[i], site.longitude, greenwich_at_0h[i],
                                         site.zone_offset);
     return;
   }
-  block.maths.clock_times(block.n, sidereal_time.data(), greenwich_at_0h.data(), site.longitude,
-                          site.zone_offset, clock.data());
+  block.maths.lanes->clock_times(block.n, sidereal_time.data(), greenwich_at_0h.data(),
+                                 site.longitude, site.zone_offset, clock.data());
 }
 
 // The block's n nights from the date on; the date then is the night after the last.
@@ -339,7 +339,7 @@ std::size_t compute_nights(const NightSite& site, CalendarDate first, std::span<
     const CalendarDate block_first = date;
     try {
 #if KESTAVO_NIGHT_LANES
-      if (maths.rise_set_times)
+      if (maths.lanes)
         compute_block_avx512(site, block, date, nights.data() + done);
       else
 #endif

@@ -66,10 +66,8 @@ Lanes reduced(Lanes value, double range) {
   return w;
 }
 
-}  // namespace
-
-void lane_rise_set_times(std::size_t n, const float* cosine, const double* arctangent,
-                         const float* right_ascension, float* setting, float* rising) {
+void rise_set_times(std::size_t n, const float* cosine, const double* arctangent,
+                    const float* right_ascension, float* setting, float* rising) {
   const double quarter = quarter_turn();
   for (std::size_t i = 0; i < n; i += lane_width) {
     // arc_cosine_from_arc_sine(arc_sine_from_arctangent()), then the hour angle in degrees.
@@ -87,8 +85,8 @@ void lane_rise_set_times(std::size_t n, const float* cosine, const double* arcta
   }
 }
 
-void lane_clock_times(std::size_t n, const float* sidereal_time, const float* greenwich_at_0h,
-                      float longitude, float zone_offset, float* clock) {
+void clock_times(std::size_t n, const float* sidereal_time, const float* greenwich_at_0h,
+                 float longitude, float zone_offset, float* clock) {
   for (std::size_t i = 0; i < n; i += lane_width) {
     const Lanes greenwich = as_single(
         reduced(as_single(degrees_per_hour * load(sidereal_time + i) - double{longitude}),
@@ -101,5 +99,9 @@ void lane_clock_times(std::size_t n, const float* sidereal_time, const float* gr
   }
 }
 
+}  // namespace
+
 #pragma GCC pop_options
+
+const NightLanes avx512_lanes{rise_set_times, clock_times};
 #endif

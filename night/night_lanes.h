@@ -15,13 +15,19 @@
 
 constexpr std::size_t lane_width = 8;
 
-// The sidereal times of rise_set_from_cosine() from the cosine of the hour angle, the
-// arctangent of arc_sine_half_tangent() of it and the right ascension (degrees): hours in
-// (0, 24], 0 for a body that does not cross (cosine beyond [-1, 1]).
-void lane_rise_set_times(std::size_t n, const float* cosine, const double* arctangent,
+struct NightLanes {
+  // The sidereal times of rise_set_from_cosine() from the cosine of the hour angle, the
+  // arctangent of arc_sine_half_tangent() of it and the right ascension (degrees): hours in
+  // (0, 24], 0 for a body that does not cross (cosine beyond [-1, 1]).
+  void (*rise_set_times)(std::size_t n, const float* cosine, const double* arctangent,
                          const float* right_ascension, float* setting, float* rising);
-
-// clock_time_of_sidereal() of the sidereal times (hours) with the Greenwich sidereal times at
-// 0 h of their days, for the site's longitude and zone offset: clock hours in (0, 24].
-void lane_clock_times(std::size_t n, const float* sidereal_time, const float* greenwich_at_0h,
+  // clock_time_of_sidereal() of the sidereal times (hours) with the Greenwich sidereal times at
+  // 0 h of their days, for the site's longitude and zone offset: clock hours in (0, 24].
+  void (*clock_times)(std::size_t n, const float* sidereal_time, const float* greenwich_at_0h,
                       float longitude, float zone_offset, float* clock);
+};
+
+#if KESTAVO_NIGHT_LANES
+// The lanes with AVX-512 F, for a processor that has it.
+extern const NightLanes avx512_lanes;
+#endif
