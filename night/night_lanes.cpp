@@ -53,16 +53,21 @@ Lanes as_single(Lanes x) {
   return stored;
 }
 
+// The far lanes of reduced(), by reduce_far_angle() lane by lane.
+Lanes reduced_far(Lanes w, Lanes value, double range, LaneMask far) {
+  for (std::size_t k = 0; k < lane_width; ++k)
+    if (far[k]) w[k] = reduce_far_angle(static_cast<float>(value[k]), static_cast<float>(range));
+  return w;
+}
+
 // reduce_angle() of each lane (a float) by the range: the near values by one range off or on
-// and one more on at or below 0, the far ones by reduce_far_angle() lane by lane.
-Lanes reduced(Lanes value, double range) {
+// and one more on at or below 0, the far ones beyond two ranges either way (rare) apart.
+inline Lanes reduced(Lanes value, double range) {
   Lanes w = value > range ? value - range : (value <= -range ? value + range : value);
   w = to_single(w <= 0 ? w + range : w);
   const LaneMask far = !((value > -2 * range) & (value <= 2 * range));
-  if (any_lane(far))
-    for (std::size_t k = 0; k < lane_width; ++k)
-      if (far[k])
-        w[k] = reduce_far_angle(static_cast<float>(value[k]), static_cast<float>(range));
+  if (any_lane(far)) [[unlikely]]
+    return reduced_far(w, value, range, far);
   return w;
 }
 
