@@ -1,6 +1,6 @@
 // compute_nights() against compute_night(), the one-night form: every field of every night of
-// 400 years at six sites, bit for bit, with the scalar maths and with the vector maths where
-// the processor has it; and a run whose nights fail.
+// 400 years at six sites, bit for bit, with the scalar maths and with the vector maths (with
+// and without the lanes) where the processor has them; and a run whose nights fail.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,6 +52,17 @@ TEST(NightBlocks, ScalarMathsGivesEveryNightBitForBit) {
 TEST(NightBlocks, VectorMathsGivesEveryNightBitForBit) {
   const std::optional<ColumnMaths> vector = vector_column_maths();
   if (!vector) GTEST_SKIP() << "no vector maths in this build or on this processor";
+  long compared = 0;
+  for (const NightSite& site : sites) EXPECT_EQ(nights_that_differ(site, *vector, compared), 0);
+  EXPECT_EQ(compared, std::ssize(sites) * 146097);
+}
+
+// The vector functions with the block's steps night by night, as on a processor whose vector
+// maths have no lanes.
+TEST(NightBlocks, VectorMathsWithoutTheLanesGivesEveryNightBitForBit) {
+  std::optional<ColumnMaths> vector = vector_column_maths();
+  if (!vector || !vector->lanes) GTEST_SKIP() << "no lanes in this build or on this processor";
+  vector->lanes = nullptr;
   long compared = 0;
   for (const NightSite& site : sites) EXPECT_EQ(nights_that_differ(site, *vector, compared), 0);
   EXPECT_EQ(compared, std::ssize(sites) * 146097);
