@@ -5,14 +5,15 @@
 
 namespace {
 
-// A quarter turn and a half turn in radians, formed from the arctangent at full precision.
-double quarter_turn() { return 2 * std::atan(1.0); }
+// A half turn in radians, formed from the arctangent at full precision.
 double half_turn() { return 4 * std::atan(1.0); }
 
 // Whole ranges that reduce_far_angle() takes off by a product, exactly: 2^29.
 constexpr double exact_turns_limit = 536870912;
 
 }  // namespace
+
+double quarter_turn() { return 2 * std::atan(1.0); }
 
 double arc_sine_half_tangent(float x) {
   const double s = std::clamp(double{x}, -1.0, 1.0);

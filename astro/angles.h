@@ -25,7 +25,9 @@ double arc_sine_half_tangent(float x);
 inline float arc_sine_from_arctangent(double half_angle) {
   return static_cast<float>(2 * half_angle);
 }
-// arc_cosine() from arc_sine() of the same value.
+// A quarter turn in radians, formed from the arctangent at full precision.
+double quarter_turn();
+// arc_cosine() from arc_sine() of the same value: quarter_turn() less it, as stored.
 float arc_cosine_from_arc_sine(float arc_sine_radians);
 // y / x, the tangent of the direction of (x, y); not needed when x is 0.
 inline double quadrant_tangent(float y, float x) { return double{y} / x; }

@@ -12,7 +12,6 @@ namespace {
 constexpr double days_per_cycle = 365.25f;            // days of the sidereal-time cycle
 constexpr float sidereal_gain_per_day = 0.0657098f;   // hours of sidereal time gained a day
 constexpr float sidereal_time_at_cycle_start = -17.405f;  // hours, at 0 h UT of cycle day 0
-constexpr float clock_hours_per_sidereal_hour = 0.99727f;
 // Whole cycles below which the remainder is taken by one product: 2^31.
 constexpr double exact_cycles_limit = 2147483648.0;
 

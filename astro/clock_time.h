@@ -2,6 +2,9 @@
 // From local sidereal time to the clock time of the site's zone.
 #include "astro/day_number.h"
 
+// Clock hours in an hour of sidereal time.
+constexpr float clock_hours_per_sidereal_hour = 0.99727f;
+
 // The zone's clock time, hours in (0, 24], of the local sidereal time (hours) on the day of d,
 // for the site's longitude (degrees, east positive) and zone offset (hours, EST = -5).
 float sidereal_to_clock_time(float sidereal_time, float longitude, DayNumber d, float zone_offset);

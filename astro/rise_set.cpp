@@ -25,10 +25,15 @@ float hour_angle_cosine(const RiseSetTrig& t) {
   return as_single(c / (t.declination_cosine * t.latitude_cosine));
 }
 
+AltitudePath rise_set_path(float c) {
+  if (c <= -1) return AltitudePath::stays_above;
+  if (c >= 1) return AltitudePath::stays_below;
+  return AltitudePath::crosses;
+}
+
 RiseSetTimes rise_set_from_cosine(float right_ascension, float c, double arctangent) {
   RiseSetTimes times;
-  if (c <= -1) times.path = AltitudePath::stays_above;
-  if (c >= 1) times.path = AltitudePath::stays_below;
+  times.path = rise_set_path(c);
   if (c < -1 || c > 1) return times;
   const float arc = arc_cosine_from_arc_sine(arc_sine_from_arctangent(arctangent));
   const float hour_angle = as_single(double{arc} * degrees_per_radian);

@@ -26,4 +26,7 @@ struct RiseSetTrig {
   double declination_sine, declination_cosine;
 };
 float hour_angle_cosine(const RiseSetTrig& trig);
+// How the body's circle meets the altitude, from that cosine: beyond [-1, 1] it does not cross,
+// at -1 or 1 exactly it only touches.
+AltitudePath rise_set_path(float cosine);
 RiseSetTimes rise_set_from_cosine(float right_ascension, float cosine, double arctangent);

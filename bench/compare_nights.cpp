@@ -4,6 +4,7 @@
 // few by date and field) and exits with 1 when there are any.
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "night/night.h"
@@ -27,7 +28,9 @@ bool leap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 ==
 
 int main() {
   const auto started = std::chrono::steady_clock::now();
-  const bool vector = vector_column_maths().has_value();
+  const std::optional<ColumnMaths> vector = vector_column_maths();
+  const char* maths = !vector ? "scalar maths" : vector->lanes ? "vector maths and lanes"
+                                                               : "vector maths";
   long nights = 0;
   long differ = 0;
   std::vector<Night> year_nights(366);
@@ -52,8 +55,8 @@ int main() {
     }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("compute_nights() against compute_night(), %s maths: %ld nights at %zu sites, "
+  std::printf("compute_nights() against compute_night(), %s: %ld nights at %zu sites, "
               "%ld differ (%.1f s)\n",
-              vector ? "vector" : "scalar", nights, std::size(sites), differ, seconds);
+              maths, nights, std::size(sites), differ, seconds);
   return differ == 0 ? 0 : 1;
 }

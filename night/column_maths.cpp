@@ -5,6 +5,8 @@
 #if KESTAVO_LIBMVEC
 #include <immintrin.h>
 
+#include "night/night_lanes.h"
+
 // glibc's vector maths: the AVX2 variants of four doubles and the AVX-512 variants of eight (the
 // x86-64 vector function ABI names).
 extern "C" {
@@ -71,9 +73,14 @@ ColumnMaths scalar_column_maths() {
 
 std::optional<ColumnMaths> vector_column_maths() {
 #if KESTAVO_LIBMVEC
-  if (__builtin_cpu_supports("avx512f"))
-    return ColumnMaths{each_eight_values<_ZGVeN8v_sin>, each_eight_values<_ZGVeN8v_cos>,
-                       each_eight_values<_ZGVeN8v_tan>, each_eight_values<_ZGVeN8v_atan>};
+  if (__builtin_cpu_supports("avx512f")) {
+    ColumnMaths maths{each_eight_values<_ZGVeN8v_sin>, each_eight_values<_ZGVeN8v_cos>,
+                      each_eight_values<_ZGVeN8v_tan>, each_eight_values<_ZGVeN8v_atan>};
+#if KESTAVO_NIGHT_LANES
+    maths.lanes = &avx512_lanes;
+#endif
+    return maths;
+  }
   if (__builtin_cpu_supports("avx2"))
     return ColumnMaths{each_four_values<_ZGVdN4v_sin>, each_four_values<_ZGVdN4v_cos>,
                        each_four_values<_ZGVdN4v_tan>, each_four_values<_ZGVdN4v_atan>};

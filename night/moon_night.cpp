@@ -19,10 +19,6 @@ RiseSetTimes moon_times(const EquatorialPosition& moon, const NightSite& site) {
                                  model_moon_altitude);
 }
 
-float event_sidereal_time(const RiseSetTimes& times, MoonEvent event) {
-  return event == MoonEvent::setting ? times.setting : times.rising;
-}
-
 float clock_time(float sidereal_time, const NightSite& site, DayNumber d) {
   return sidereal_to_clock_time(sidereal_time, site.longitude, d, site.zone_offset);
 }
@@ -57,6 +53,10 @@ MoonNight moon_at_nine_pm(const MoonPosition& position, const EquatorialPosition
   return moon;
 }
 
+float event_sidereal_time(const RiseSetTimes& times, MoonEvent event) {
+  return event == MoonEvent::setting ? times.setting : times.rising;
+}
+
 DayNumber first_estimate_instant(const NightSite& site, DayNumber nine_pm, MoonEvent event,
                                  const RiseSetTimes& first_times) {
   return moon_event_instant(nine_pm,
@@ -65,6 +65,16 @@ DayNumber first_estimate_instant(const NightSite& site, DayNumber nine_pm, MoonE
 
 void set_moon_event(MoonNight& moon, const NightSite& site, const RiseSetTimes& first_times,
                     DayNumber instant, const RiseSetTimes& refined_times) {
+  const bool crosses = first_times.path == AltitudePath::crosses &&
+                       refined_times.path == AltitudePath::crosses;
+  const float event_clock =
+      crosses ? clock_time(event_sidereal_time(refined_times, moon.phase.event), site, instant)
+              : 0;
+  set_moon_event_at(moon, first_times, refined_times, event_clock);
+}
+
+void set_moon_event_at(MoonNight& moon, const RiseSetTimes& first_times,
+                       const RiseSetTimes& refined_times, float event_clock) {
   // Without a crossing at 9 p.m., or else at the refined instant, no event.
   const AltitudePath path =
       first_times.path != AltitudePath::crosses ? first_times.path : refined_times.path;
@@ -72,9 +82,7 @@ void set_moon_event(MoonNight& moon, const NightSite& site, const RiseSetTimes& 
     moon.path = path;
     return;
   }
-  const MoonEvent event = moon.phase.event;
-  moon.event_time = twelve_hour_time(clock_time(event_sidereal_time(refined_times, event), site,
-                                                instant));
+  moon.event_time = twelve_hour_time(event_clock);
 }
 
 MoonNight moon_night(const NightSite& site, DayNumber nine_pm, const SunPosition& evening_sun) {

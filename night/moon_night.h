@@ -56,3 +56,9 @@ DayNumber first_estimate_instant(const NightSite& site, DayNumber nine_pm, MoonE
                                  const RiseSetTimes& first_times);
 void set_moon_event(MoonNight& moon, const NightSite& site, const RiseSetTimes& first_times,
                     DayNumber instant, const RiseSetTimes& refined_times);
+// The two in steps of their own, for clock times taken many at once: the sidereal time of the
+// event (phase.event) of the times; set_moon_event() from the refined event's clock time (read
+// only when both times cross).
+float event_sidereal_time(const RiseSetTimes& times, MoonEvent event);
+void set_moon_event_at(MoonNight& moon, const RiseSetTimes& first_times,
+                       const RiseSetTimes& refined_times, float event_clock);

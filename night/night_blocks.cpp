@@ -1,8 +1,10 @@
 // compute_nights(): the model's nights in blocks. Each step of compute_night() runs over every
 // night of the block before the next step, so that the block's calls of the maths library are
-// independent of one another and go out together (four at a time with the vector functions),
-// and the values that do not change from night to night are taken once. Every step is the
-// astronomy routines' own step, so a night comes out as compute_night() gives it.
+// independent of one another and go out together (four or eight at a time with the vector
+// functions), and the values that do not change from night to night are taken once. Every step
+// is the astronomy routines' own step, so a night comes out as compute_night() gives it; with
+// the AVX-512 maths the rise and set times and the clock times are the lanes' (night_lanes.h),
+// eight nights an instruction, and the block itself is built for AVX-512.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "astro/sun.h"
 #include "base/failure.h"
 #include "night/night.h"
+#include "night/night_lanes.h"
 
 namespace {
 
@@ -116,17 +119,50 @@ void rise_set_times(const Block& block, const Values<EquatorialPosition>& places
                     const DeclinationTrig& declination, double altitude_sine,
                     Values<RiseSetTimes>& times) {
   const std::size_t n = block.n;
-  Values<float> cosine;
-  Column half_tangent{}, arctangent;
+  // Zeros beyond the n nights: the lanes' unused values.
+  Values<float> cosine{}, right_ascension{};
+  Column half_tangent{}, arctangent{};
   for (std::size_t i = 0; i < n; ++i) {
     cosine[i] = hour_angle_cosine({altitude_sine, block.trig.latitude_sine,
                                    block.trig.latitude_cosine, declination.sine[i],
                                    declination.cosine[i]});
     half_tangent[i] = arc_sine_half_tangent(cosine[i]);
+    right_ascension[i] = places[i].right_ascension;
   }
   block.maths.atan(half_tangent.data(), arctangent.data(), n);
+  if (!block.maths.lanes) {
+    for (std::size_t i = 0; i < n; ++i)
+      times[i] = rise_set_from_cosine(places[i].right_ascension, cosine[i], arctangent[i]);
+    return;
+  }
+  Values<float> setting, rising;
+  block.maths.lanes->rise_set_times(n, cosine.data(), arctangent.data(),
+                                    right_ascension.data(), setting.data(), rising.data());
+  for (std::size_t i = 0; i < n; ++i) times[i] = {setting[i], rising[i], rise_set_path(cosine[i])};
+}
+
+// The crossings of the sun's sidereal times on the nights whose Greenwich sidereal times at 0 h
+// are given (zeros beyond the n nights).
+void sun_crossings(const Block& block, const NightSite& site, const Values<RiseSetTimes>& times,
+                   const Values<float>& greenwich_at_0h, Values<SunCrossings>& crossings) {
+  const std::size_t n = block.n;
+  if (!block.maths.lanes) {
+    for (std::size_t i = 0; i < n; ++i)
+      crossings[i] = sun_crossings(times[i], site, greenwich_at_0h[i]);
+    return;
+  }
+  Values<float> setting{}, rising{};
+  for (std::size_t i = 0; i < n; ++i) {
+    setting[i] = times[i].setting;
+    rising[i] = times[i].rising;
+  }
+  Values<float> setting_clock, rising_clock;
+  block.maths.lanes->clock_times(n, setting.data(), greenwich_at_0h.data(), site.longitude,
+                                 site.zone_offset, setting_clock.data());
+  block.maths.lanes->clock_times(n, rising.data(), greenwich_at_0h.data(), site.longitude,
+                                 site.zone_offset, rising_clock.data());
   for (std::size_t i = 0; i < n; ++i)
-    times[i] = rise_set_from_cosine(places[i].right_ascension, cosine[i], arctangent[i]);
+    crossings[i] = sun_crossings_at(times[i].path, setting_clock[i], rising_clock[i]);
 }
 
 // The moon at the block's instants, with each night's 6 p.m. sun and the sine of its anomaly.
@@ -186,6 +222,26 @@ void moon_times(const Block& block, const Values<DayNumber>& instants,
                  times);
 }
 
+// The clock times of the moon's events (phase.event) of the times on the days of the instants;
+// those of the nights whose times do not cross are not used.
+void moon_event_clocks(const Block& block, const NightSite& site, const Values<RiseSetTimes>& times,
+                       const Values<MoonNight>& moon, const Values<DayNumber>& instants,
+                       Values<float>& clock) {
+  Values<float> sidereal_time{}, greenwich_at_0h{};
+  for (std::size_t i = 0; i < block.n; ++i) {
+    sidereal_time[i] = event_sidereal_time(times[i], moon[i].phase.event);
+    greenwich_at_0h[i] = greenwich_sidereal_at_0h(instants[i]);
+  }
+  if (!block.maths.lanes) {
+    for (std::size_t i = 0; i < block.n; ++i)
+      clock[i] = clock_time_of_sidereal(sidereal_time[i], site.longitude, greenwich_at_0h[i],
+                                        site.zone_offset);
+    return;
+  }
+  block.maths.lanes->clock_times(block.n, sidereal_time.data(), greenwich_at_0h.data(),
+                                 site.longitude, site.zone_offset, clock.data());
+}
+
 // The block's n nights from the date on; the date then is the night after the last.
 void compute_block(const NightSite& site, const Block& block, CalendarDate& date, Night* nights) {
   const std::size_t n = block.n;
@@ -215,13 +271,14 @@ void compute_block(const NightSite& site, const Block& block, CalendarDate& date
   Values<RiseSetTimes> sunset, twilight;
   rise_set_times(block, places, sun_declination, block.trig.sunset_altitude_sine, sunset);
   rise_set_times(block, places, sun_declination, block.trig.twilight_altitude_sine, twilight);
-  for (std::size_t i = 0; i < n; ++i) {
-    const float greenwich_at_0h = greenwich_sidereal_at_0h(six_pm[i]);
-    nights[i] = night_of_sun(sun_night_of(sun[i], places[i],
-                                          sun_crossings(sunset[i], site, greenwich_at_0h),
-                                          sun_crossings(twilight[i], site, greenwich_at_0h)),
+  Values<float> greenwich_at_0h{};
+  for (std::size_t i = 0; i < n; ++i) greenwich_at_0h[i] = greenwich_sidereal_at_0h(six_pm[i]);
+  Values<SunCrossings> sunset_sunrise, dark;
+  sun_crossings(block, site, sunset, greenwich_at_0h, sunset_sunrise);
+  sun_crossings(block, site, twilight, greenwich_at_0h, dark);
+  for (std::size_t i = 0; i < n; ++i)
+    nights[i] = night_of_sun(sun_night_of(sun[i], places[i], sunset_sunrise[i], dark[i]),
                              six_pm[i], labels[i]);
-  }
 
   Values<MoonPosition> positions;
   Values<RiseSetTimes> first_times, refined_times;
@@ -230,19 +287,31 @@ void compute_block(const NightSite& site, const Block& block, CalendarDate& date
   // A night whose moon does not cross at 9 p.m. takes no refined times; its instant is then
   // 9 p.m. itself, so that the block's steps stay the same for every night.
   Values<DayNumber> instants{};
-  for (std::size_t i = 0; i < n; ++i) {
-    moon[i] = moon_at_nine_pm(positions[i], places[i]);
+  for (std::size_t i = 0; i < n; ++i) moon[i] = moon_at_nine_pm(positions[i], places[i]);
+  Values<float> first_estimate, event_clock;
+  moon_event_clocks(block, site, first_times, moon, nine_pm, first_estimate);
+  for (std::size_t i = 0; i < n; ++i)
     instants[i] = first_times[i].path == AltitudePath::crosses
-                      ? first_estimate_instant(site, nine_pm[i], moon[i].phase.event,
-                                               first_times[i])
+                      ? moon_event_instant(nine_pm[i], first_estimate[i])
                       : nine_pm[i];
-  }
   moon_times(block, instants, sun, anomaly_sine, positions, places, refined_times);
+  moon_event_clocks(block, site, refined_times, moon, instants, event_clock);
   for (std::size_t i = 0; i < n; ++i) {
-    set_moon_event(moon[i], site, first_times[i], instants[i], refined_times[i]);
+    set_moon_event_at(moon[i], first_times[i], refined_times[i], event_clock[i]);
     add_moon_of_night(nights[i], moon[i]);
   }
 }
+
+#if KESTAVO_NIGHT_LANES
+// compute_block() built once more for AVX-512, with every step it calls inlined, for the maths
+// that have the lanes (and so a processor that has AVX-512).
+__attribute__((target("avx512f"), flatten)) void compute_block_avx512(const NightSite& site,
+                                                                       const Block& block,
+                                                                       CalendarDate& date,
+                                                                       Night* nights) {
+  compute_block(site, block, date, nights);
+}
+#endif
 
 // compute_night() of each night from the date on; returns how many it computed before one
 // failed, or all of them.
@@ -269,7 +338,12 @@ std::size_t compute_nights(const NightSite& site, CalendarDate first, std::span<
     const Block block{std::min(block_nights, nights.size() - done), maths, trig};
     const CalendarDate block_first = date;
     try {
-      compute_block(site, block, date, nights.data() + done);
+#if KESTAVO_NIGHT_LANES
+      if (maths.lanes)
+        compute_block_avx512(site, block, date, nights.data() + done);
+      else
+#endif
+        compute_block(site, block, date, nights.data() + done);
     } catch (const Failure&) {
       // A value of the block beyond single precision: its nights one by one, up to the one
       // that fails (a night of the block may also fail only in a step it does not take alone).

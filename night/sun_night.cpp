@@ -19,11 +19,16 @@ SunCrossings crossings_at(const EquatorialPosition& sun, const NightSite& site,
 SunCrossings sun_crossings(const RiseSetTimes& times, const NightSite& site,
                            float greenwich_at_0h) {
   if (times.path != AltitudePath::crosses) return {times.path, std::nullopt, std::nullopt};
-  const float setting =
-      clock_time_of_sidereal(times.setting, site.longitude, greenwich_at_0h, site.zone_offset);
-  const float rising =
-      clock_time_of_sidereal(times.rising, site.longitude, greenwich_at_0h, site.zone_offset);
-  return {times.path, evening_hours_after_noon(setting), morning_hours_after_midnight(rising)};
+  return sun_crossings_at(
+      times.path,
+      clock_time_of_sidereal(times.setting, site.longitude, greenwich_at_0h, site.zone_offset),
+      clock_time_of_sidereal(times.rising, site.longitude, greenwich_at_0h, site.zone_offset));
+}
+
+SunCrossings sun_crossings_at(AltitudePath path, float setting_clock, float rising_clock) {
+  if (path != AltitudePath::crosses) return {path, std::nullopt, std::nullopt};
+  return {path, evening_hours_after_noon(setting_clock),
+          morning_hours_after_midnight(rising_clock)};
 }
 
 float evening_hours_after_noon(float clock_hours) {

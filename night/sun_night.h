@@ -43,5 +43,8 @@ SunNight sun_night(const NightSite& site, DayNumber six_pm);
 // night from the sun's places at 6 p.m. and its crossings.
 SunCrossings sun_crossings(const RiseSetTimes& times, const NightSite& site,
                            float greenwich_at_0h);
+// The crossings from the clock times of the setting and the rising (hours in (0, 24], read only
+// when the path crosses).
+SunCrossings sun_crossings_at(AltitudePath path, float setting_clock, float rising_clock);
 SunNight sun_night_of(const SunPosition& evening_sun, const EquatorialPosition& sun,
                       const SunCrossings& sunset_sunrise, const SunCrossings& twilight);

@@ -1,6 +1,6 @@
 // compute_nights() against compute_night(), the one-night form: every field of every night of
-// 400 years at five sites, bit for bit, with the scalar maths and with the vector maths where
-// the processor has it; and a run whose nights fail.
+// 400 years at six sites, bit for bit, with the scalar maths and with the vector maths (with
+// and without the lanes) where the processor has them; and a run whose nights fail.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,15 +35,18 @@ long nights_that_differ(const NightSite& site, const ColumnMaths& maths, long& c
   return differ;
 }
 
-// Atlanta, London, Sydney, Tromsø (midnight sun, polar night, the moon up all day) and McMurdo.
-constexpr NightSite sites[] = {{33.75f, -84.39f, -5}, {51.5f, -0.12f, 0}, {-33.87f, 151.2f, 10},
-                               {69.65f, 18.96f, 1}, {-77.85f, 166.67f, 12}};
+// Atlanta, London, Sydney, Tromsø (midnight sun, polar night, the moon up all day), McMurdo, and
+// a site whose longitude and zone offset lie beyond two turns and two days, so that the clock
+// times take the far reduction.
+constexpr NightSite sites[] = {{33.75f, -84.39f, -5},  {51.5f, -0.12f, 0},
+                               {-33.87f, 151.2f, 10},  {69.65f, 18.96f, 1},
+                               {-77.85f, 166.67f, 12}, {40, -1000, 30}};
 
 TEST(NightBlocks, ScalarMathsGivesEveryNightBitForBit) {
   long compared = 0;
   for (const NightSite& site : sites)
     EXPECT_EQ(nights_that_differ(site, scalar_column_maths(), compared), 0);
-  EXPECT_EQ(compared, 5 * 146097);
+  EXPECT_EQ(compared, std::ssize(sites) * 146097);
 }
 
 TEST(NightBlocks, VectorMathsGivesEveryNightBitForBit) {
@@ -51,7 +54,18 @@ TEST(NightBlocks, VectorMathsGivesEveryNightBitForBit) {
   if (!vector) GTEST_SKIP() << "no vector maths in this build or on this processor";
   long compared = 0;
   for (const NightSite& site : sites) EXPECT_EQ(nights_that_differ(site, *vector, compared), 0);
-  EXPECT_EQ(compared, 5 * 146097);
+  EXPECT_EQ(compared, std::ssize(sites) * 146097);
+}
+
+// The vector functions with the block's steps night by night, as on a processor whose vector
+// maths have no lanes.
+TEST(NightBlocks, VectorMathsWithoutTheLanesGivesEveryNightBitForBit) {
+  std::optional<ColumnMaths> vector = vector_column_maths();
+  if (!vector || !vector->lanes) GTEST_SKIP() << "no lanes in this build or on this processor";
+  vector->lanes = nullptr;
+  long compared = 0;
+  for (const NightSite& site : sites) EXPECT_EQ(nights_that_differ(site, *vector, compared), 0);
+  EXPECT_EQ(compared, std::ssize(sites) * 146097);
 }
 
 TEST(NightBlocks, ARunOfNightsThatFailComputesNone) {
