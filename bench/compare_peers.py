@@ -123,9 +123,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("binary", help="the benchmark binary (build-bench/bench/kestavo_benchmarks)")
     parser.add_argument("module", help="astronomy-engine's folder, as npm installed it")
-    parser.add_argument("--rounds", type=int, default=3, help="turns of each (default 3)")
-    parser.add_argument("--cpu", type=int, default=min(os.sched_getaffinity(0)),
-                        help="the processor all run on (default the first allowed)")
+    parser.add_argument("--rounds", type=int, default=5, help="turns of each (default 5)")
+    # The last allowed processor by default: the kernel gives the first more of its own work.
+    parser.add_argument("--cpu", type=int, default=max(os.sched_getaffinity(0)),
+                        help="the processor all run on (default the last allowed)")
     arguments = parser.parse_args()
     os.sched_setaffinity(0, {arguments.cpu})  # the benchmark binary and node inherit it
 
