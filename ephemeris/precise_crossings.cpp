@@ -27,7 +27,7 @@ constexpr double turn_tolerance = 1.0 / 86400;       // days: a second
 constexpr int max_turn_steps = 8;                    // parabolas; two or three are taken
 constexpr double edge_probe = 1.0 / 86400;           // days: a second inwards from an edge
 
-// Three instants a < b < c about a turn, their altitudes, b's the extreme of the three (the
+// Three instants a < b < c about a turn, their heights, b's the extreme of the three (the
 // highest about a maximum, the lowest about a minimum).
 struct TurnBracket {
   double a, b, c;
@@ -42,7 +42,7 @@ double bracket_vertex(const TurnBracket& k) {
 }
 
 // The turn within the bracket, to turn_tolerance: each parabola's vertex replaces the end on
-// its side, or the middle when it is the more extreme; the instant and altitude of the most
+// its side, or the middle when it is the more extreme; the instant and height of the most
 // extreme point found.
 void refine_turn(const NightSky& sky, SkyBody body, TurnBracket& k) {
   const double sense = k.fb > k.fa ? 1 : -1;  // +1 about a maximum, -1 about a minimum
@@ -61,42 +61,42 @@ void refine_turn(const NightSky& sky, SkyBody body, TurnBracket& k) {
   }
 }
 
-// The samples' turning points, located and with their altitudes, ascending.
+// The samples' turning points, located and with their heights, ascending.
 struct TurningPoints {
   int count = 0;
   double time[max_turning_points] = {};
   double height[max_turning_points] = {};
 };
 
-void add_turn(TurningPoints& turns, double time, double altitude) {
+void add_turn(TurningPoints& turns, double time, double height) {
   if (turns.count < max_turning_points) {
     turns.time[turns.count] = time;
-    turns.height[turns.count++] = altitude;
+    turns.height[turns.count++] = height;
   }
 }
 
 // A turn about sample k, which is higher (or lower) than both its neighbours.
 void add_sampled_turn(const NightSky& sky, SkyBody body, const double time[],
-                      const double altitude[], int k, TurningPoints& turns) {
+                      const double height[], int k, TurningPoints& turns) {
   TurnBracket bracket{time[k - 1], time[k], time[k + 1],
-                      altitude[k - 1], altitude[k], altitude[k + 1]};
+                      height[k - 1], height[k], height[k + 1]};
   refine_turn(sky, body, bracket);
   add_turn(turns, bracket.b, bracket.fb);
 }
 
 // A turn between the sample at the span's edge and its neighbour, which no sample shows: the
-// altitude a second inwards from the edge is beyond both theirs (higher than both about a
+// height a second inwards from the edge is beyond both theirs (higher than both about a
 // maximum, lower about a minimum), and brackets the turn with them.
-void add_edge_turn(const NightSky& sky, SkyBody body, double edge, double edge_altitude,
-                   double next, double next_altitude, TurningPoints& turns) {
+void add_edge_turn(const NightSky& sky, SkyBody body, double edge, double edge_height,
+                   double next, double next_height, TurningPoints& turns) {
   const double probe = edge + (next > edge ? edge_probe : -edge_probe);
-  const double probe_altitude = search_height(sky, body, probe);
-  const bool maximum = probe_altitude > edge_altitude && probe_altitude > next_altitude;
-  const bool minimum = probe_altitude < edge_altitude && probe_altitude < next_altitude;
+  const double probe_height = search_height(sky, body, probe);
+  const bool maximum = probe_height > edge_height && probe_height > next_height;
+  const bool minimum = probe_height < edge_height && probe_height < next_height;
   if (!maximum && !minimum) return;
   TurnBracket bracket = edge < next
-      ? TurnBracket{edge, probe, next, edge_altitude, probe_altitude, next_altitude}
-      : TurnBracket{next, probe, edge, next_altitude, probe_altitude, edge_altitude};
+      ? TurnBracket{edge, probe, next, edge_height, probe_height, next_height}
+      : TurnBracket{next, probe, edge, next_height, probe_height, edge_height};
   refine_turn(sky, body, bracket);
   add_turn(turns, bracket.b, bracket.fb);
 }
@@ -105,17 +105,17 @@ void add_edge_turn(const NightSky& sky, SkyBody body, double edge, double edge_a
 // neighbours, and in the first or last step of the span, where the sample at the edge has only
 // one neighbour.
 TurningPoints turning_points(const NightSky& sky, SkyBody body, const double time[],
-                             const double altitude[], int count) {
+                             const double height[], int count) {
   TurningPoints turns;
   if (count < 3) return turns;
-  add_edge_turn(sky, body, time[0], altitude[0], time[1], altitude[1], turns);
+  add_edge_turn(sky, body, time[0], height[0], time[1], height[1], turns);
   for (int k = 1; k + 1 < count; ++k) {
-    const double d1 = altitude[k] - altitude[k - 1], d2 = altitude[k + 1] - altitude[k];
+    const double d1 = height[k] - height[k - 1], d2 = height[k + 1] - height[k];
     if ((d1 > 0 && d2 <= 0) || (d1 < 0 && d2 >= 0))
-      add_sampled_turn(sky, body, time, altitude, k, turns);
+      add_sampled_turn(sky, body, time, height, k, turns);
   }
-  add_edge_turn(sky, body, time[count - 1], altitude[count - 1], time[count - 2],
-                altitude[count - 2], turns);
+  add_edge_turn(sky, body, time[count - 1], height[count - 1], time[count - 2],
+                height[count - 2], turns);
   // Located, two turns within a step of each other (near a pole) may have changed places.
   for (int i = 1; i < turns.count; ++i)
     for (int j = i; j > 0 && turns.time[j] < turns.time[j - 1]; --j) {
@@ -128,9 +128,9 @@ TurningPoints turning_points(const NightSky& sky, SkyBody body, const double tim
 // The instant in [low, high] at which the search's height passes the level (as the search
 // follows it), to under 0.01 s, from the heights at both ends (on either side of it).
 double refined_crossing(const NightSky& sky, SkyBody body, double level, double low,
-                        double high, double low_altitude, double high_altitude) {
+                        double high, double low_height, double high_height) {
   const auto above_level = [&](double ut) { return search_height(sky, body, ut) - level; };
-  return bracketed_root(above_level, low, high, low_altitude - level, high_altitude - level,
+  return bracketed_root(above_level, low, high, low_height - level, high_height - level,
                         crossing_tolerance);
 }
 
@@ -140,12 +140,12 @@ AltitudeSeries altitude_series(const NightSky& sky, SkyBody body, double start, 
   const int count = std::clamp(static_cast<int>(std::ceil((end - start) / sampling_step)), 2,
                                max_altitude_samples - 1) + 1;
   const double step = (end - start) / (count - 1);
-  double time[max_altitude_samples], altitude[max_altitude_samples];
+  double time[max_altitude_samples], height[max_altitude_samples];
   for (int k = 0; k < count; ++k) {
     time[k] = k + 1 < count ? start + k * step : end;
-    altitude[k] = search_height(sky, body, time[k]);
+    height[k] = search_height(sky, body, time[k]);
   }
-  const TurningPoints turns = turning_points(sky, body, time, altitude, count);
+  const TurningPoints turns = turning_points(sky, body, time, height, count);
   AltitudeSeries series;
   for (int k = 0, turn = 0; k < count || turn < turns.count;) {
     const bool take_turn = turn < turns.count && (k == count || turns.time[turn] < time[k]);
@@ -154,7 +154,7 @@ AltitudeSeries altitude_series(const NightSky& sky, SkyBody body, double start, 
       series.height[series.count] = turns.height[turn++];
     } else {
       series.time[series.count] = time[k];
-      series.height[series.count] = altitude[k];
+      series.height[series.count] = height[k];
       ++k;
     }
     ++series.count;
