@@ -125,13 +125,69 @@ TurningPoints turning_points(const NightSky& sky, SkyBody body, const double tim
   return turns;
 }
 
-// The instant in [low, high] at which the search's height passes the level (as the search
-// follows it), to under 0.01 s, from the heights at both ends (on either side of it).
-double refined_crossing(const NightSky& sky, SkyBody body, double level, double low,
-                        double high, double low_height, double high_height) {
-  const auto above_level = [&](double ut) { return search_height(sky, body, ut) - level; };
-  return bracketed_root(above_level, low, high, low_height - level, high_height - level,
-                        crossing_tolerance);
+// A crossing being refined: its search, the level it passes (as the search follows it), and
+// which of the levels searched together it belongs to.
+struct CrossingSearch {
+  RootSearch search;
+  double height;
+  int level;
+};
+
+constexpr int max_crossing_searches = max_searched_levels * max_span_crossings;
+
+struct CrossingSearches {
+  int count = 0;
+  CrossingSearch search[max_crossing_searches];
+};
+
+// A search for every pair of neighbouring entries of the series on either side of the level
+// (degrees), the index-th of the levels searched together; the state at the start into its
+// crossings.
+void add_level_searches(SkyBody body, const AltitudeSeries& series, double level, int index,
+                        LevelCrossings& crossings, CrossingSearches& searches) {
+  const double height = search_level(body, level);
+  crossings.starts_above = series.count > 0 && series.height[0] > height;
+  for (int i = 0, found = 0; i + 1 < series.count && found < max_span_crossings; ++i) {
+    if ((series.height[i + 1] > height) == (series.height[i] > height)) continue;
+    searches.search[searches.count++] = {
+        root_search(series.time[i], series.time[i + 1], series.height[i] - height,
+                    series.height[i + 1] - height),
+        height, index};
+    ++found;
+  }
+}
+
+// Every search to its end, all a step at a time: every search's next point first, then the
+// heights there, which depend on nothing but the points, then every search takes its own.
+void run_searches(const NightSky& sky, SkyBody body, CrossingSearches& searches) {
+  for (bool searching = true; searching;) {
+    searching = false;
+    double point[max_crossing_searches], value[max_crossing_searches];
+    bool wanted[max_crossing_searches];
+    for (int k = 0; k < searches.count; ++k) {
+      const std::optional<double> x = next_root_point(searches.search[k].search,
+                                                      crossing_tolerance);
+      wanted[k] = x.has_value();
+      if (wanted[k]) point[k] = *x, searching = true;
+    }
+    for (int k = 0; k < searches.count; ++k)
+      if (wanted[k]) value[k] = search_height(sky, body, point[k]) - searches.search[k].height;
+    for (int k = 0; k < searches.count; ++k)
+      if (wanted[k]) take_root_value(searches.search[k].search, value[k], crossing_tolerance);
+  }
+}
+
+// The first setting and rising of a level's crossings, which turn the state at the start in
+// turn; or how the body stays.
+void settle_directions(LevelCrossings& level) {
+  bool above = level.starts_above;
+  for (int i = 0; i < level.count; ++i) {
+    std::optional<double>& first = above ? level.first_setting : level.first_rising;
+    if (!first) first = level.time[i];
+    above = !above;
+  }
+  if (level.count == 0)
+    level.path = level.starts_above ? AltitudePath::stays_above : AltitudePath::stays_below;
 }
 
 }  // namespace
@@ -162,21 +218,26 @@ AltitudeSeries altitude_series(const NightSky& sky, SkyBody body, double start, 
   return series;
 }
 
+void levels_crossings(const NightSky& sky, SkyBody body, const AltitudeSeries& series,
+                      const double levels[], int count, LevelCrossings crossings[]) {
+  count = std::clamp(count, 0, max_searched_levels);
+  CrossingSearches searches;
+  for (int j = 0; j < count; ++j) {
+    crossings[j] = LevelCrossings{};
+    add_level_searches(body, series, levels[j], j, crossings[j], searches);
+  }
+  run_searches(sky, body, searches);
+  // The searches go level by level, each level's in time order.
+  for (int k = 0; k < searches.count; ++k) {
+    LevelCrossings& level = crossings[searches.search[k].level];
+    level.time[level.count++] = searches.search[k].search.x;
+  }
+  for (int j = 0; j < count; ++j) settle_directions(crossings[j]);
+}
+
 LevelCrossings level_crossings(const NightSky& sky, SkyBody body, const AltitudeSeries& series,
                                double level) {
-  const double height = search_level(body, level);
   LevelCrossings crossings;
-  crossings.starts_above = series.count > 0 && series.height[0] > height;
-  for (int i = 0; i + 1 < series.count && crossings.count < max_span_crossings; ++i) {
-    const bool was_above = series.height[i] > height;
-    if ((series.height[i + 1] > height) == was_above) continue;
-    const double when = refined_crossing(sky, body, height, series.time[i], series.time[i + 1],
-                                         series.height[i], series.height[i + 1]);
-    crossings.time[crossings.count++] = when;
-    std::optional<double>& first = was_above ? crossings.first_setting : crossings.first_rising;
-    if (!first) first = when;
-  }
-  if (crossings.count == 0)
-    crossings.path = crossings.starts_above ? AltitudePath::stays_above : AltitudePath::stays_below;
+  levels_crossings(sky, body, series, &level, 1, &crossings);
   return crossings;
 }

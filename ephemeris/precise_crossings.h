@@ -39,6 +39,7 @@ constexpr int max_altitude_samples = 13 + 1;  // a window of up to 25 hours (a c
                                               // of summer time), both ends
 constexpr int max_turning_points = 8;                // a day holds about two
 constexpr int max_span_crossings = 8;                // a day holds about two of a level
+constexpr int max_searched_levels = 8;               // levels searched together
 
 // A body's altitudes through a span: the samples and, in their places, the turning points
 // found between them.
@@ -71,3 +72,10 @@ struct LevelCrossings {
 // altitude itself.
 LevelCrossings level_crossings(const NightSky& sky, SkyBody body, const AltitudeSeries& series,
                                double level);
+
+// The same for count levels at once (at most max_searched_levels; degrees), into crossings[]:
+// every crossing of them all refined together, step by step, so that the altitudes of a step,
+// independent of one another, overlap in the processor. Each is the crossing that
+// level_crossings() gives.
+void levels_crossings(const NightSky& sky, SkyBody body, const AltitudeSeries& series,
+                      const double levels[], int count, LevelCrossings crossings[]);

@@ -95,10 +95,11 @@ PreciseNight precise_night(const PreciseSite& site, double date) {
   night.sun_ra_hours = sun.right_ascension_hours;
   night.sun_dec_degrees = sun.declination_degrees;
   const AltitudeSeries sun_series = altitude_series(sky, SkyBody::sun_centre, start, end);
-  night.sunset_sunrise = night_crossings(
-      start, level_crossings(sky, SkyBody::sun_centre, sun_series, sunset_altitude));
-  night.twilight = night_crossings(
-      start, level_crossings(sky, SkyBody::sun_centre, sun_series, twilight_altitude));
+  const double sun_levels[] = {sunset_altitude, twilight_altitude};
+  LevelCrossings sun_crossings[2];
+  levels_crossings(sky, SkyBody::sun_centre, sun_series, sun_levels, 2, sun_crossings);
+  night.sunset_sunrise = night_crossings(start, sun_crossings[0]);
+  night.twilight = night_crossings(start, sun_crossings[1]);
 
   const double moon_tt = start + nine_pm + sky.delta_t;
   const BodyPlace moon_place = apparent_moon(sky.moon, sky.frame, moon_tt);

@@ -47,10 +47,8 @@ LevelPath path_of(const LevelEvents& events) {
   return events.above_at_start ? LevelPath::stays_above : LevelPath::stays_below;
 }
 
-// Every crossing of the level through the series, refined on the altitude itself.
-LevelEvents level_events(const NightSky& sky, SkyBody body, const AltitudeSeries& series,
-                         double level) {
-  const LevelCrossings found = level_crossings(sky, body, series, level);
+// A level's crossings as the whole night holds them.
+LevelEvents level_events(const LevelCrossings& found, double level) {
   LevelEvents events;
   events.level = level;
   events.above_at_start = found.starts_above;
@@ -68,6 +66,29 @@ LevelEvents level_events(const NightSky& sky, SkyBody body, const AltitudeSeries
   }
   events.path = path_of(events);
   return events;
+}
+
+// The sun's levels of a night, searched together: the four twilights', then the custom level
+// and the dark's when they are asked and the dark's is not the astronomical one.
+struct SunLevels {
+  int count = 0;
+  double level[6] = {};
+  int custom = -1, dark = -1;  // their places in the list, or -1
+};
+
+SunLevels sun_levels(const NightOptions& options, double dark_level) {
+  SunLevels levels;
+  for (double level : {sunset_level, civil_level, nautical_level, astronomical_level})
+    levels.level[levels.count++] = level;
+  if (options.custom_level && std::isfinite(*options.custom_level)) {
+    levels.custom = levels.count;
+    levels.level[levels.count++] = *options.custom_level;
+  }
+  if (dark_level != astronomical_level) {
+    levels.dark = levels.count;
+    levels.level[levels.count++] = dark_level;
+  }
+  return levels;
 }
 
 void add_interval(Intervals& intervals, UtcTime start, UtcTime end) {
@@ -151,21 +172,24 @@ WholeNight whole_night(const SkySite& given_site, const Zone& zone,
   const double start = ut_days(night.start), end = ut_days(night.end);
   const NightSky sky = span_sky(site, start, end);
 
-  const AltitudeSeries sun = altitude_series(sky, SkyBody::sun_centre, start, end);
-  night.sunset = level_events(sky, SkyBody::sun_centre, sun, sunset_level);
-  night.civil = level_events(sky, SkyBody::sun_centre, sun, civil_level);
-  night.nautical = level_events(sky, SkyBody::sun_centre, sun, nautical_level);
-  night.astronomical = level_events(sky, SkyBody::sun_centre, sun, astronomical_level);
-  if (options.custom_level && std::isfinite(*options.custom_level))
-    night.custom = level_events(sky, SkyBody::sun_centre, sun, *options.custom_level);
+  night.dark_level = std::isfinite(options.dark_level) ? options.dark_level : astronomical_level;
+  const SunLevels levels = sun_levels(options, night.dark_level);
+  LevelCrossings sun[6];
+  levels_crossings(sky, SkyBody::sun_centre,
+                   altitude_series(sky, SkyBody::sun_centre, start, end), levels.level,
+                   levels.count, sun);
+  night.sunset = level_events(sun[0], sunset_level);
+  night.civil = level_events(sun[1], civil_level);
+  night.nautical = level_events(sun[2], nautical_level);
+  night.astronomical = level_events(sun[3], astronomical_level);
+  if (levels.custom >= 0) night.custom = level_events(sun[levels.custom], *options.custom_level);
 
   const AltitudeSeries moon = altitude_series(sky, SkyBody::moon_upper_limb, start, end);
-  night.moon = level_events(sky, SkyBody::moon_upper_limb, moon, moon_limb_level);
+  night.moon = level_events(level_crossings(sky, SkyBody::moon_upper_limb, moon, moon_limb_level),
+                            moon_limb_level);
 
-  night.dark_level = std::isfinite(options.dark_level) ? options.dark_level : astronomical_level;
-  const LevelEvents dark_sun = night.dark_level == astronomical_level
-                                   ? night.astronomical
-                                   : level_events(sky, SkyBody::sun_centre, sun, night.dark_level);
+  const LevelEvents dark_sun = levels.dark >= 0 ? level_events(sun[levels.dark], night.dark_level)
+                                                : night.astronomical;
   night.dark = below_intervals(dark_sun, night.start, night.end);
   night.moonless =
       common_intervals(night.dark, below_intervals(night.moon, night.start, night.end));
