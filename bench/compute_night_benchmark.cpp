@@ -46,17 +46,29 @@ void BM_ComputeNights(benchmark::State& state) {
 
 // The same nights as whole nights (every level of the sun, the moon's crossings and light, the
 // dark and moonless intervals), each site on the fixed offset of its zone.
+struct WholeBenchNight {
+  SkySite site;
+  Zone zone;
+  std::chrono::year_month_day date;
+};
+
+std::vector<WholeBenchNight> whole_bench_nights() {
+  std::vector<WholeBenchNight> nights;
+  for (const BenchNight& n : bench_nights())
+    nights.push_back(
+        {{n.site.latitude, n.site.longitude, 0},
+         fixed_zone(std::chrono::minutes{static_cast<int>(n.site.zone_offset * 60)}),
+         std::chrono::sys_days{std::chrono::year{static_cast<int>(n.date.year)} / 1 / 1} +
+             std::chrono::days{static_cast<int>(n.date.day) - 1}});
+  return nights;
+}
+
 void BM_WholeNight(benchmark::State& state) {
-  const std::vector<BenchNight> nights = bench_nights();
+  const std::vector<WholeBenchNight> nights = whole_bench_nights();
   std::size_t next = 0;
   for (auto _ : state) {
-    const BenchNight& n = nights[next];
-    const Zone zone = fixed_zone(std::chrono::minutes{static_cast<int>(n.site.zone_offset * 60)});
-    const std::chrono::year_month_day date{
-        std::chrono::sys_days{std::chrono::year{static_cast<int>(n.date.year)} / 1 / 1} +
-        std::chrono::days{static_cast<int>(n.date.day) - 1}};
-    const SkySite site{n.site.latitude, n.site.longitude, 0};
-    WholeNight night = whole_night(site, zone, date, {});
+    const WholeBenchNight& n = nights[next];
+    WholeNight night = whole_night(n.site, n.zone, n.date, {});
     benchmark::DoNotOptimize(night);
     if (++next == nights.size()) next = 0;
   }

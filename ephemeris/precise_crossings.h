@@ -3,7 +3,8 @@
 //
 // altitude_series
 //   Given:      sky, body, start and end (UT, days from J2000.0, at most 25 hours apart)
-//   Returned:   the altitudes every two hours and at each turning point between them
+//   Returned:   the heights the search follows (the sun's altitude's sine, the moon's limb's
+//               altitude) every two hours and at each turning point between them
 // level_crossings
 //   Given:      sky, body, series, level (degrees)
 //   Returned:   the state at the start, every crossing in the span and the first of each
@@ -23,8 +24,8 @@
 // one neighbour, an altitude a second inwards from the edge beyond both theirs) is located by
 // parabolas through the three best altitudes found so far, to under a second, and its altitude
 // there joins the samples; the altitude so close to a turn is its extreme to under 0.001
-// arcsecond. Between two neighbouring entries the
-// altitude then moves one way only, so each pair on either side of a level holds one crossing.
+// arcsecond. Between two neighbouring entries the altitude then moves one way only, so each
+// pair on either side of a level holds one crossing.
 // The sun's and the moon's altitudes turn about twice a day, six steps apart; only within a
 // few degrees of a pole, where the turns of a day can close in on each other until they vanish,
 // can two turns fall within a step, and then the altitude between them moves by less than the
@@ -34,12 +35,12 @@
 #include "base/altitude_path.h"
 #include "ephemeris/precise_sky.h"
 
-constexpr double sampling_step = 2.0 / 24;  // days: two hours
+constexpr double sampling_step = 2.0 / 24;    // days: two hours
 constexpr int max_altitude_samples = 13 + 1;  // a window of up to 25 hours (a clock's change
                                               // of summer time), both ends
-constexpr int max_turning_points = 8;                // a day holds about two
-constexpr int max_span_crossings = 8;                // a day holds about two of a level
-constexpr int max_searched_levels = 8;               // levels searched together
+constexpr int max_turning_points = 8;         // a day holds about two
+constexpr int max_span_crossings = 8;         // a day holds about two of a level
+constexpr int max_searched_levels = 8;        // levels searched together
 
 // A body's altitudes through a span: the samples and, in their places, the turning points
 // found between them.

@@ -70,9 +70,11 @@ LevelEvents level_events(const LevelCrossings& found, double level) {
 
 // The sun's levels of a night, searched together: the four twilights', then the custom level
 // and the dark's when they are asked and the dark's is not the astronomical one.
+constexpr int max_sun_levels = 6;  // the four, the custom level, the dark's
+
 struct SunLevels {
   int count = 0;
-  double level[6] = {};
+  double level[max_sun_levels] = {};
   int custom = -1, dark = -1;  // their places in the list, or -1
 };
 
@@ -174,7 +176,7 @@ WholeNight whole_night(const SkySite& given_site, const Zone& zone,
 
   night.dark_level = std::isfinite(options.dark_level) ? options.dark_level : astronomical_level;
   const SunLevels levels = sun_levels(options, night.dark_level);
-  LevelCrossings sun[6];
+  LevelCrossings sun[max_sun_levels];
   levels_crossings(sky, SkyBody::sun_centre,
                    altitude_series(sky, SkyBody::sun_centre, start, end), levels.level,
                    levels.count, sun);
