@@ -67,6 +67,7 @@ std::optional<std::string> bytes_of(const std::filesystem::path& path) {
 struct OpenFile {
   FileMode mode;
   bool device = false;            // written directly, never given up
+  std::filesystem::path target;   // the file it reaches, kept to tell channels that share one
   std::filesystem::path reaches;  // empty: not checked (a device, a write that failed, a file
                                   // that two channels reach)
   std::optional<std::string> before;
@@ -130,12 +131,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           const FileMode mode = (choice & 1) != 0 ? FileMode::replacing
                                 : (choice & 0x80) != 0 ? FileMode::reading
                                                        : FileMode::writing;
-          OpenFile file{mode, name.device, "", std::nullopt, ""};
-          if (*name.reaches != '\0') file.reaches = folder / name.reaches;
+          OpenFile file{mode, name.device, "", "", std::nullopt, ""};
+          if (*name.reaches != '\0') file.target = file.reaches = folder / name.reaches;
           if (!file.reaches.empty()) file.before = bytes_of(file.reaches);
           open_text_file(files, (folder / name.name).string(), mode, channel);
+          // A file that two open channels reach is followed by neither, even when one of them
+          // no longer follows it.
           for (auto& [other_channel, other] : open_files)
-            if (!file.reaches.empty() && other.reaches == file.reaches)
+            if (!file.target.empty() && other.target == file.target)
               other.reaches = file.reaches = "";
           open_files[channel] = file;
           break;
